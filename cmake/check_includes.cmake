@@ -1,0 +1,11 @@
+# Fails when a file under ROOT includes a project header outside the comma-separated folders VISIBLE.
+string(REPLACE "," "|" allowed "${VISIBLE}")
+file(GLOB_RECURSE sources ${ROOT}/*.cpp ${ROOT}/*.h)
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+  if(includes)
+    message(FATAL_ERROR "${source} reaches outside its layers: ${includes}")
+  endif()
+endforeach()
+file(TOUCH ${STAMP})

@@ -1,0 +1,16 @@
+#include "platform/data/conditions.h"
+
+namespace kevo {
+
+Sql InPayroll(SqlText<0> table, const PayrollPeriod& period) {
+  const Sql name(table);
+  return Sql("?.TIPO_NOM = ? AND ?.CLASE_NOM = ?", name, period.TIPO_NOM, name, period.CLASE_NOM);
+}
+
+Sql InPeriod(SqlText<0> table, const PayrollPeriod& period) {
+  const Sql name(table);
+  return Sql("? AND ?.ANO = ? AND ?.MES = ? AND ?.PERIODO = ?", InPayroll(table, period), name,
+             period.ANO, name, period.MES, name, period.PERIODO);
+}
+
+}  // namespace kevo

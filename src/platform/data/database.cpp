@@ -1,0 +1,110 @@
+#include "platform/data/database.h"
+
+#include "platform/runtime/format.h"
+
+namespace kevo {
+
+Status Database::CreateTables() {
+  if (Status begun = Begin(); begun.failed()) return begun;
+  for (const Table* table : AllTables()) {
+    if (Status created = Count(driver_->CreateTable(*table)); created.failed()) {
+      Rollback().Unreported();
+      return created;
+    }
+  }
+  return Commit();
+}
+
+Result<Decimal> Database::Scalar(const Sql& sql) {
+  const Result<Wdum> row = Select<Wdum>(sql).First();
+  if (row.failed()) return row.status();
+  return Decimal::Parse(row->C1);
+}
+
+int Database::CountRows(const Table& table) {
+  return Scalar(Sql("SELECT COUNT(*) FROM ?", Identifier::From(table.name).value()))->ToInt();
+}
+
+Result<int> Database::Execute(const Sql& sql) {
+  Reply reply;
+  Status status = Send(sql.text(), sql, reply);
+  if (status.ok()) return static_cast<int>(reply.changed);
+  status.Locate(Wdum::table().name, sql.ToString());
+  return Count(std::move(status));
+}
+
+Status Database::ExecuteOptional(const Sql& sql) {
+  const int before = failures_;
+  Status status = Execute(sql).status();
+  failures_ = before;
+  return status;
+}
+
+int Database::LastRowNumber(std::string_view table) const {
+  return last_numbered_ != nullptr && SameWord(last_numbered_->name, table) ? last_row_number_ : 0;
+}
+
+Status Database::Begin(std::initializer_list<const Table*> tables) {
+  if (failures_at_begin_) return Count(Status::Error("Ya hay una transacción abierta"));
+  Status status = Count(driver_->Begin({tables.begin(), tables.size()}));
+  if (status.ok()) failures_at_begin_ = failures_;
+  return status;
+}
+
+Status Database::Commit() {
+  if (!failures_at_begin_) return {};
+  if (failures_ != *failures_at_begin_) {
+    Status cause = last_failure_;
+    Rollback().Unreported();
+    return cause;
+  }
+  failures_at_begin_.reset();
+  return Count(driver_->Commit());
+}
+
+Status Database::Rollback() {
+  if (!failures_at_begin_) return {};
+  failures_at_begin_.reset();
+  return Count(driver_->Rollback());
+}
+
+bool Database::RunAsGroup(const std::function<void()>& work) {
+  const int before = failures_;
+  if (in_group_ || failures_at_begin_) {
+    work();
+  } else if (Count(driver_->BeginGroup()).ok()) {
+    in_group_ = true;
+    work();
+    if (std::exchange(in_group_, false)) Count(driver_->EndGroup()).Unreported();
+  }
+  return failures_ == before;
+}
+
+Status Database::MakeDurable() {
+  if (!in_group_) return {};
+  Status ended = Count(driver_->EndGroup());
+  in_group_ = Count(driver_->BeginGroup()).ok();
+  return ended;
+}
+
+Status Database::Count(Status status) {
+  if (!status.failed()) return status;
+  ++failures_;
+  last_failure_ = status;
+  if (on_failure_) on_failure_(status);
+  return status;
+}
+
+Status Database::Send(std::string_view text, const Sql& sql, Reply& reply) {
+  std::vector<Cell> values = sql.values();
+  for (Cell& value : values) {
+    if (auto* value_text = std::get_if<std::string_view>(&value)) *value_text = Clip(*value_text);
+  }
+  return driver_->Run({text, values}, reply);
+}
+
+const RowStatements& Database::StatementsOf(const Table& table) {
+  return statements_.try_emplace(&table, table).first->second;
+}
+
+}  // namespace kevo

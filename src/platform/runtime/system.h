@@ -1,0 +1,37 @@
+#pragma once
+
+// Every call into the operating system that the standard library does not cover.
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace kevo {
+
+std::tm LocalTime(std::time_t time);
+
+// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
+bool StandardErrorIsTerminal();
+
+// The function that the program or one of its loaded libraries exports as `name`, or null.
+void* FindExportedSymbol(const std::string& name);
+
+// An exclusive lock between processes, released at the latest when its process ends.
+class FileLock {
+ public:
+  // Creates the file if need be. Does not wait.
+  explicit FileLock(const std::filesystem::path& file);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool held() const { return held_; }
+
+ private:
+  int descriptor_;
+  bool held_;
+};
+
+}  // namespace kevo

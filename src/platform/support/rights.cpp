@@ -1,0 +1,87 @@
+#include "platform/support/rights.h"
+
+#include "platform/runtime/format.h"
+#include "platform/support/payroll.h"
+
+namespace kevo {
+namespace {
+
+Spu RightOfUser(Database& db, const Framework& zul, std::string_view procedure) {
+  const Selection<Spu> rights = db.Select<Spu>(
+      Sql("SELECT * FROM SPU WHERE SPU.APLICACION = ? AND UPPER(RTRIM(SPU.PROCESO)) = ?",
+          zul.APLICACION, Upper(procedure)));
+  for (const Spu& right : rights) {
+    if (SameWord(right.USUARIO, zul.USUARIO)) return right;
+  }
+  Spu right;
+  if (rights.empty() && !rights.failed()) {
+    right.PERMITIDO = right.A_ADI = right.A_MOD = right.A_BOR = right.A_VERONLY = 1;
+  }
+  return right;
+}
+
+Status SaveControlRights(Database& db, const Framework& zul, const Grid& grid) {
+  if (Status begun = db.Begin(); begun.failed()) return begun;
+  Spr mode;
+  mode.APLICACION = zul.APLICACION;
+  mode.PROCESO = zul.PROCESO;
+  mode.MODO = "1";
+  db.Put(mode).Unreported();
+  for (const ListRow& row : grid.rows) {
+    Scc right;
+    right.APLICACION = zul.APLICACION;
+    right.PROCESO = zul.PROCESO;
+    right.CONTROL = row[0];
+    right.GRUPO = zul.GRUPO;
+    right.DERECHO = row[1] == "1" ? "1H" : row[2] == "1" ? "1D" : "";
+    (right.DERECHO.empty() ? db.Delete(right) : db.Put(right)).Unreported();
+  }
+  return db.Commit();
+}
+
+}  // namespace
+
+bool O_VERIFI(Database& db, Framework& zul, std::string_view procedure) {
+  const Spu right = RightOfUser(db, zul, procedure);
+  zul.A_ADI = right.A_ADI;
+  zul.A_MOD = right.A_MOD;
+  zul.A_BOR = right.A_BOR;
+  zul.A_VERONLY = right.A_VERONLY;
+  return right.PERMITIDO != 0;
+}
+
+Text<1> LEERSPR(Database& db, std::string_view application, std::string_view procedure) {
+  const Result<Spr> mode = db.Fetch<Spr>(application, procedure);
+  return mode.failed() ? Text<1>("1") : mode->MODO;
+}
+
+Text<2> LEERSCC(Database& db, std::string_view application, std::string_view procedure,
+                std::string_view control, std::string_view group) {
+  const Result<Scc> right = db.Fetch<Scc>(application, procedure, control, group);
+  return right.failed() ? Text<2>("1D") : right->DERECHO;
+}
+
+void ZUL045(Database& db, Screen& screen, const Framework& zul,
+            const std::vector<std::string>& controls) {
+  Grid grid = {
+      Concat("Seguridad de ", zul.PROCESO, zul.GRUPO.empty() ? "" : " - Grupo ", zul.GRUPO),
+      {{"Control"}, {"Ocultar", Grid::Cell::kCheckBox}, {"Deshabilitar", Grid::Cell::kCheckBox}}};
+  for (const std::string& control : controls) {
+    const std::string right = Upper(LEERSCC(db, zul.APLICACION, zul.PROCESO, control, zul.GRUPO));
+    const bool disabled = right == "1D";
+    grid.rows.push_back({control, Concat(right.starts_with('1') && !disabled), Concat(disabled)});
+  }
+  if (!screen.Edit(grid)) return;
+  if (const Status saved = SaveControlRights(db, zul, grid); saved.failed()) {
+    screen.Stop(saved.Describe());
+  }
+}
+
+void O_TRAERTF(Database& db, Screen& screen, std::string_view topic, std::string_view application,
+               std::string_view module, std::string_view procedure) {
+  const std::string help = VERTGE(db, "Tge:Ayuda", topic, module);
+  screen.Ask({help.empty() ? Concat("No hay ayuda registrada para ", procedure) : help,
+              Concat("Ayuda ", application, " - ", module), Icon::kInformation});
+}
+
+}  // namespace kevo

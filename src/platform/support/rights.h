@@ -1,0 +1,33 @@
+#pragma once
+
+// Access rights. With their tables empty everyone may do everything; when they cannot be read,
+// nobody may.
+
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/runtime/screen.h"
+
+namespace kevo {
+
+// Whether the framework's user may run `procedure`. Leaves the user's right flags in `zul`.
+bool O_VERIFI(Database& db, Framework& zul, std::string_view procedure);
+
+// The right mode of a procedure: "1" when its controls have rights of their own.
+Text<1> LEERSPR(Database& db, std::string_view application, std::string_view procedure);
+
+// A group's right to a control: "1D" disables it, and any other that starts with "1" hides it.
+Text<2> LEERSCC(Database& db, std::string_view application, std::string_view procedure,
+                std::string_view control, std::string_view group);
+
+// The rights editor, on the controls of the running procedure and the user's group.
+void ZUL045(Database& db, Screen& screen, const Framework& zul,
+            const std::vector<std::string>& controls);
+
+// The help hook: shows the topic's text from the general table "Tge:Ayuda".
+void O_TRAERTF(Database& db, Screen& screen, std::string_view topic, std::string_view application,
+               std::string_view module, std::string_view procedure);
+
+}  // namespace kevo

@@ -1,0 +1,22 @@
+#pragma once
+
+// The small windows that the application's other libraries provide. A window opened `view_only`
+// shows its rows but lets none be chosen.
+
+#include <optional>
+
+#include "platform/data/database.h"
+#include "platform/runtime/screen.h"
+
+namespace kevo {
+
+// Choose a payroll, one of a payroll's periods, and one of a company's accounting periods.
+std::optional<Nom> SLCNOM(Database& db, Screen& screen, bool view_only);
+std::optional<Cpr> SLCCPR(Database& db, Screen& screen, const PayrollPeriod& payroll,
+                          bool view_only);
+std::optional<Cpc> BRWCPC(Database& db, Screen& screen, std::string_view company, bool view_only);
+
+// The process table, where a process is marked inactive or for reversal.
+void BRWPCI(Database& db, Screen& screen);
+
+}  // namespace kevo
