@@ -1,0 +1,50 @@
+#ifndef KEVO_KEVO_H_
+#define KEVO_KEVO_H_
+
+/* The entries of KEVO, the module that closes payroll periods and final settlements.
+ *
+ * Each works on the calling thread's session (see kevo/session.h) and does nothing without one.
+ * None returns a result: the outcome is in the tables and the run log. Texts are UTF-8. */
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Hears of every failed data operation, with the name of the window it happened under. */
+typedef struct KevoErrorHandler {
+  void (*report)(void* context, const char* procedure, const char* message);
+  void* context;
+} KevoErrorHandler;
+
+/* Keeps the windows' settings in place of the file KEVO.INI. `get` gives NULL for an unset entry.
+ */
+typedef struct KevoSettings {
+  const char* (*get)(void* context, const char* section, const char* name);
+  void (*put)(void* context, const char* section, const char* name, const char* value);
+  void* context;
+} KevoSettings;
+
+/* Start-up and shut-down, each once per load. Either argument may be NULL. */
+void KEVO_INIT(const KevoErrorHandler* errors, const KevoSettings* settings);
+void KEVO_KILL(void);
+
+/* The closing window. Under the web host no window opens, and `request` holds the choices in 23
+ * characters: payroll type (4) and class (4), year (4), month (2), period (2), accounting year (4)
+ * and month (2), and 1 for a reversal. */
+void LIQ2601(const char* request);
+
+/* The run window, which runs the list that LIQ2601 built. */
+void KEVO_WINCIERRE(void);
+
+/* The window that lists the unsatisfactory processes. */
+void RIVO_PROCQTX(void);
+
+/* The closing processes. Each closes the period of the session or, when the current process row
+ * says so, reverses its closing. */
+void CEMBA(void); /* Garnishments. */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KEVO_KEVO_H_ */

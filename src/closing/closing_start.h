@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/session.h"
+
+namespace kevo {
+
+// What a start asks of the closing window.
+struct WindowRequests {
+  bool close = false;
+  bool focus_payroll = false;
+};
+
+// Closes or reverses the period of a valid choice: builds the run list, has it run and verifies it.
+// Under the web host only the processes named in `requested` are listed.
+WindowRequests RunClosing(Session& session, const std::vector<std::string>& requested = {});
+
+}  // namespace kevo

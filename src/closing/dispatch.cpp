@@ -1,0 +1,26 @@
+#include "closing/dispatch.h"
+
+#include "processes/garnishments/garnishment_closing.h"
+
+namespace kevo {
+namespace {
+
+struct ClosingProcess {
+  std::string_view name;
+  void (*run)(Session&);
+};
+
+constexpr ClosingProcess kProcesses[] = {
+    {"CEMBA", CEMBA},  // Garnishments.
+};
+
+}  // namespace
+
+void DispatchClosingProcess(Session& session) {
+  for (const ClosingProcess& process : kProcesses) {
+    if (SameWord(process.name, session.pci.PROCESO)) return process.run(session);
+  }
+  session.Log(" PROCESO DE CIERRE PCI:PROCESO ", session.pci.PROCESO, " NO EXISTE, NO SE EJECUTO");
+}
+
+}  // namespace kevo

@@ -1,0 +1,37 @@
+// The exported entries: each finds its thread's session and passes it on.
+
+#include "closing/closing_window.h"
+#include "closing/failed_processes_window.h"
+#include "closing/run_window.h"
+#include "frame/module.h"
+#include "kevo/kevo.h"
+#include "processes/garnishments/garnishment_closing.h"
+
+namespace {
+
+using kevo::Session;
+
+template <typename Work>
+void InSession(Work work) {
+  if (Session* session = kevo::SessionScope::Current()) work(*session);
+}
+
+// A procedure called on its own is durable as a whole, as it is under the run driver.
+void AsOneGroup(void (*procedure)(Session&)) {
+  InSession([=](Session& session) { session.db.RunAsGroup([&] { procedure(session); }); });
+}
+
+}  // namespace
+
+void KEVO_INIT(const KevoErrorHandler* errors, const KevoSettings* settings) {
+  kevo::Module::Loaded().Init(errors, settings);
+}
+void KEVO_KILL() { kevo::Module::Loaded().Kill(); }
+
+void LIQ2601(const char* request) {
+  InSession([=](Session& session) { kevo::LIQ2601(session, request == nullptr ? "" : request); });
+}
+void KEVO_WINCIERRE() { InSession(kevo::WINCIERRE); }
+void RIVO_PROCQTX() { InSession(kevo::PROCQTX); }
+
+void CEMBA() { AsOneGroup(kevo::CEMBA); }

@@ -1,0 +1,37 @@
+#include "closing/process_table.h"
+
+#include "processes/common/run_register.h"
+
+namespace kevo {
+
+Sql ProcessesInOrder(const Sql& where) {
+  return Sql(" SELECT * FROM PCI? ORDER BY PCI.PRIORIDAD,PCI.PROCESO", where);
+}
+
+QueuedProcess QueueEntryFor(const Pci& process) {
+  return {process.PROCESO, process.DESCRIPCION, process.PRIORIDAD, "Activo",
+          ToInt(process.REVERSAR) == 1 ? "Reversar" : ""};
+}
+
+Sql RunOfProcess(const Session& session, std::string_view process) {
+  return Sql("SELECT * FROM PCID WHERE ?", RowsOfRun(process, session.glo.period()));
+}
+
+Result<bool> ProcessRan(Session& session, std::string_view process) {
+  const Result<bool> ran = session.db.Exists<Pcid>(RunOfProcess(session, process));
+  ReportFailedRead(session, ran.status(), "PCID");
+  return ran;
+}
+
+void ReportFailedRead(Session& session, const Status& status, std::string_view table) {
+  if (!status.failed()) return;
+  if (session.interactive()) {
+    return session.CopyAndStop(
+        status.statement(),
+        Concat(status.text(), " ", table, " ", status.detail(), " ", status.statement()));
+  }
+  session.Log(" ERROR LECTURA ", table, " FILTRO ", status.statement(), " ERROR ", status.text(),
+              " ", status.code(), " ", status.table());
+}
+
+}  // namespace kevo

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/globals.h"
+#include "platform/data/stamps.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
+#include "platform/runtime/text_file.h"
+
+namespace kevo {
+
+// An entry of the run list.
+struct QueuedProcess {
+  Text<12> PROCESO;
+  Text<30> DESCRIPCION;
+  int PRIORIDAD = 0;
+  Text<12> DESCESTADO;
+  Text<12> DESCREVERSAR;
+  bool failed = false;  // Something failed while it ran, whatever the run register says.
+};
+
+// An amortization type and the loan policy that closes it.
+struct AmortizationType {
+  Text<12> TP_AMORTIZA;
+  Text<5> DLL_ABO;
+};
+
+// Everything that the procedures of one thread share. An exported entry finds its thread's session
+// and passes it on; nothing below reaches for a global.
+struct Session {
+  Session(Database& database, Screen& screen, const Clock& clock, std::filesystem::path log_file);
+
+  bool interactive() const { return !zul.web(); }
+  Date today() const { return clock.Now().date; }
+
+  template <typename... Pieces>
+  void Log(const Pieces&... pieces) {
+    rru.Append(Concat(pieces...));
+  }
+
+  // Logs a fault that no statement reported, such as a zero divisor, and counts it as a failure.
+  template <typename... Pieces>
+  void Fail(const Pieces&... pieces) {
+    const std::string line = Concat(pieces...);
+    Log(line);
+    db.Count(Status::Error(line)).Unreported();
+  }
+
+  // A message box with an OK button. The web host shows none.
+  void Inform(std::string text, std::string caption, Icon icon = Icon::kInformation);
+
+  // The stop message, after which the user ends the application or lets it go on. With nobody to
+  // ask it is a line of the run log.
+  void Stop(std::string_view text);
+  // The same, after putting `clipboard` on the clipboard.
+  void CopyAndStop(std::string_view clipboard, std::string_view text);
+  // Logs `line`, and interactively also does CopyAndStop with it.
+  void LogAndStop(std::string_view clipboard, std::string_view line);
+
+  // Makes the calendar row of the context's period current; a blank one when there is none.
+  Status FetchPeriod();
+
+  void Redraw() { screen.Redraw({glo.DESPROCESO, glo.TREG, glo.NMBEMP}); }
+
+  Database& db;
+  Screen& screen;
+  const Clock& clock;
+  Stamps stamps;
+  TextFile rru;  // The run log.
+
+  Globals glo;
+  Framework zul;
+
+  // The current rows: those that one procedure leaves for another.
+  Pci pci;
+  Nom nom;
+  Cpr cpr;
+  Cpc cpc;
+  Tnm tnm;
+  Vsy vsy;
+  Pmp pmp;
+  Lqe lqe;
+  Emp emp;
+  Fpf fpf;
+  AmortizationType qmam;
+
+  std::vector<QueuedProcess> qpci;    // The run list.
+  std::string procedure;              // The name under which failures reach the error handler.
+  bool closing_satisfactory = false;  // How the latest closing or reversal ended.
+};
+
+}  // namespace kevo

@@ -1,0 +1,40 @@
+#include "processes/common/procedure.h"
+
+namespace kevo {
+
+Procedure::Procedure(Session& session, Clears clears)
+    : session_(session),
+      db_(session.db),
+      glo_(session.glo),
+      progress_(session),
+      clears_(clears),
+      failures_at_start_(session.db.failures()) {
+  ClearProgress();
+}
+
+Procedure::~Procedure() { ClearProgress(); }
+
+Decimal Procedure::Scalar(const Sql& sql) {
+  const Result<Decimal> value = db_.Scalar(sql);
+  CheckSqlResult(value.status(), sql);
+  return *value;
+}
+
+void Procedure::Execute(const Sql& sql) { CheckSqlResult(db_.Execute(sql).status(), sql); }
+
+void Procedure::CheckSqlResult(const Status& status, const Sql& /*sql*/) {
+  if (status.failed()) session_.Stop(Concat(status.text(), " ", status.detail()));
+}
+
+void Procedure::LogFailedWrite(const Status& status, std::string_view label) {
+  if (status.failed()) Log("ERROR", status.text(), label, status.code());
+}
+
+void Procedure::ClearProgress() {
+  if (clears_ != Clears::kText) glo_.TREG = 0;
+  if (clears_ == Clears::kCount) return;
+  glo_.NMBEMP.clear();
+  session_.Redraw();
+}
+
+}  // namespace kevo

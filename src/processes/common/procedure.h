@@ -1,0 +1,74 @@
+#pragma once
+
+#include "frame/session.h"
+#include "processes/common/progress.h"
+
+namespace kevo {
+
+// One call of an exported procedure: its trace switch, its progress and its way of reporting a
+// failed statement. A mechanism that several procedures share takes the calling Procedure, and so
+// traces and reports as its caller does.
+//
+// A statement with a message of its own goes to the database directly, and its status is reported
+// at the call.
+class Procedure {
+ public:
+  // Which progress fields the procedure clears when it starts and when it leaves.
+  enum class Clears { kBoth, kCount, kText };
+
+  explicit Procedure(Session& session, Clears clears = Clears::kBoth);
+  virtual ~Procedure();
+  Procedure(const Procedure&) = delete;
+  Procedure& operator=(const Procedure&) = delete;
+
+  Session& session() { return session_; }
+  Database& db() { return db_; }
+  Progress& progress() { return progress_; }
+
+  // Whether nothing has failed since the procedure started.
+  bool clean() const { return db_.failures() == failures_at_start_; }
+
+  // These send a statement and hand its outcome to CheckSqlResult.
+  template <typename Row>
+  Selection<Row> Select(const Sql& sql) {
+    Selection<Row> rows = db_.Select<Row>(sql);
+    CheckSqlResult(rows.status(), sql);
+    return rows;
+  }
+  Decimal Scalar(const Sql& sql);
+  void Execute(const Sql& sql);
+
+  // Hears of every statement sent above, failed or not. Unless overridden, a failure stops with the
+  // error text and the driver's message.
+  virtual void CheckSqlResult(const Status& status, const Sql& sql);
+
+  // Logs "ERROR", the error text, `label` and the error code when a row write failed.
+  void LogFailedWrite(const Status& status, std::string_view label);
+
+  template <typename... Pieces>
+  void Log(const Pieces&... pieces) {
+    session_.Log(pieces...);
+  }
+
+  // Nothing is formatted while tracing is off, so pass values, dates and statements as they are.
+  template <typename... Pieces>
+  void Trace(const Pieces&... pieces) {
+    if (tracing_) session_.Log(pieces...);
+  }
+  bool tracing() const { return tracing_; }
+
+ protected:
+  Session& session_;
+  Database& db_;
+  Globals& glo_;
+  Progress progress_;
+  bool tracing_ = false;
+
+ private:
+  void ClearProgress();
+
+  Clears clears_;
+  int failures_at_start_;
+};
+
+}  // namespace kevo

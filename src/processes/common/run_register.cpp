@@ -1,0 +1,91 @@
+#include "processes/common/run_register.h"
+
+#include "platform/data/conditions.h"
+
+namespace kevo {
+namespace {
+
+template <typename Value>
+void TraceBehind(Procedure& procedure, std::string_view words, const Value& value) {
+  if (!words.empty()) procedure.Trace(words, value);
+}
+
+}  // namespace
+
+Sql RowsOfRun(std::string_view process, const PayrollPeriod& period) {
+  return Sql("PCID.PROCESO = ? AND ?", process, InPeriod("PCID", period));
+}
+
+Pcid Tagged(std::string_view tag) {
+  Pcid entry;
+  entry.CIERREDE = tag;
+  return entry;
+}
+
+Status RunRegister::AddPcidRow(Pcid entry, const Record& saved) {
+  if (saved.nulls.any()) {
+    const std::string bits = saved.nulls.to_string();
+    entry.DETALLEMCP = bits.substr(bits.find('1'));
+  }
+  return InsertPcidStamped(entry);
+}
+
+void RunRegister::RestoreNulls(const Pcid& entry, Record& row) {
+  row.nulls.reset();
+  for (const char bit : entry.DETALLEMCP.str()) {
+    row.nulls <<= 1;
+    row.nulls[0] = bit == '1';
+  }
+}
+
+Status RunRegister::InsertPcidStamped(Pcid& entry) {
+  Session& session = procedure_.session();
+  const Instant now = session.clock.Now();
+  entry.PROCESO = session.pci.PROCESO;
+  entry.period() = session.glo.period();
+  entry.USUARIO = session.glo.USUARIO;
+  entry.FECHA = now.date;
+  entry.HORA = now.time;
+  entry.CNSQWEB = session.zul.ID_WEB;
+  return session.stamps.Insert(entry, "CNSPCID", DateAndTime);
+}
+
+bool RunRegister::WriteRunMarker(const Pcid& marker) {
+  const Decimal rows = procedure_.Scalar(Sql("SELECT COUNT(*) FROM PCID WHERE ?", Rows()));
+  return rows < 1 && procedure_.clean() && AddPcidRow(marker).ok();
+}
+
+void RunRegister::ReverseProcessRun(const Reversal& reversal) {
+  Replay(reversal);
+  Forget(reversal).Unreported();
+}
+
+void RunRegister::Replay(const Reversal& reversal) {
+  const Sql count("SELECT COUNT(*) FROM PCID WHERE ?", Rows(reversal.only));
+  TraceBehind(procedure_, reversal.trace_count, count);
+  const int total = procedure_.Scalar(count).ToInt();
+  TraceBehind(procedure_, reversal.trace_total, total);
+
+  const Sql entries("SELECT * FROM PCID WHERE ? ORDER BY PCID.CNSPCID DESC", Rows(reversal.only));
+  TraceBehind(procedure_, reversal.trace_select, entries);
+  procedure_.progress().Start(total);
+  for (const Pcid& entry : procedure_.Select<Pcid>(entries)) {
+    procedure_.progress().Step(" Reversa ", entry.EMPLEADO, " ",
+                               reversal.shows_tag ? entry.CIERREDE.str() : "");
+    reversal.restore(entry);
+  }
+}
+
+Status RunRegister::Forget(const Reversal& reversal) {
+  if (!procedure_.clean()) return {};
+  const Sql remove("DELETE FROM PCID WHERE ?", Rows(reversal.only));
+  TraceBehind(procedure_, reversal.trace_delete, remove);
+  return db_.Execute(remove).status();
+}
+
+Sql RunRegister::Rows(const Sql& only) const {
+  const Session& session = procedure_.session();
+  return RowsOfRun(session.pci.PROCESO, session.glo.period()) + only;
+}
+
+}  // namespace kevo

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "processes/common/procedure.h"
+
+namespace kevo {
+
+// The condition on the run-register rows of one process and period.
+Sql RowsOfRun(std::string_view process, const PayrollPeriod& period);
+
+// A journal entry that says only which change it undoes.
+Pcid Tagged(std::string_view tag);
+inline bool HasTag(const Pcid& entry, std::string_view tag) {
+  return SameWord(entry.CIERREDE, tag);
+}
+
+// How one process takes back its run.
+struct Reversal {
+  // Undoes one entry, passing over tags it does not know. A reversal that failed is run again from
+  // the start, so undoing an entry twice must do no harm.
+  std::function<void(const Pcid& entry)> restore;
+
+  // Narrows the entries that are undone and deleted; " AND ..." or empty.
+  Sql only = {};
+  bool shows_tag = false;  // In the progress text, after the employee.
+
+  // The words that these are traced behind; empty for no trace.
+  std::string_view trace_count = {};
+  std::string_view trace_total = {};
+  std::string_view trace_select = {};
+  std::string_view trace_delete = {};
+};
+
+// The running process's rows in the run register PCID: the proof that it ran for the period, and
+// the journal from which its reversal gives back every row as it was.
+class RunRegister {
+ public:
+  explicit RunRegister(Procedure& procedure) : procedure_(procedure), db_(procedure.db()) {}
+
+  // ---- Closing. `entry` holds the tag, what identifies the row and the values to give back. It is
+  // written first, and a change whose entry could not be written is not made.
+
+  template <typename Row>
+  Status Change(Pcid entry, const Row& before, const Row& after) {
+    Status journalled = AddPcidRow(std::move(entry), before);
+    return journalled.ok() ? db_.Update(before, after) : journalled;
+  }
+
+  template <typename Row>
+  Status Remove(Pcid entry, const Row& row) {
+    Status journalled = AddPcidRow(std::move(entry), row);
+    return journalled.ok() ? db_.Delete(row) : journalled;
+  }
+
+  // If the insert fails the entry is withdrawn, lest a reversal delete a row that was there before.
+  template <typename Row>
+  Status Add(Pcid entry, Row& row) {
+    if (Status journalled = InsertPcidStamped(entry); journalled.failed()) return journalled;
+    Status inserted = db_.Insert(row);
+    if (inserted.failed()) db_.Delete(entry).Unreported();
+    return inserted;
+  }
+
+  // For a row whose entry needs the row number: `entry_for` is asked once the row is in, and the
+  // row is taken out again if its entry cannot be written.
+  template <typename Row, typename EntryFor>
+  Status AddNumbered(Row& row, EntryFor entry_for) {
+    if (Status inserted = db_.Insert(row); inserted.failed()) return inserted;
+    Status journalled = AddPcidRow(entry_for(row));
+    if (journalled.failed()) db_.Delete(row).Unreported();
+    return journalled;
+  }
+
+  // Writes an entry alone. Which columns of `saved` were NULL is kept with it, in DETALLEMCP.
+  Status AddPcidRow(Pcid entry, const Record& saved = {});
+
+  // Writes `marker` when the run has left no row, unless something has failed. True if it did.
+  bool WriteRunMarker(const Pcid& marker = {});
+
+  // ---- Reversal
+
+  // Undoes the entries, newest first, and then deletes them. After any failure they are kept.
+  void ReverseProcessRun(const Reversal& reversal);
+  // The two halves of that, for a process with more to undo in between.
+  void Replay(const Reversal& reversal);
+  Status Forget(const Reversal& reversal = {});
+
+  // Writes `restored` over `current`, with NULL where the journalled row had it.
+  template <typename Row>
+  Status Restore(const Pcid& entry, const Row& current, Row restored) {
+    RestoreNulls(entry, restored);
+    return db_.Update(current, restored);
+  }
+
+  // Brings back a row that was removed, likewise.
+  template <typename Row>
+  Status PutBack(const Pcid& entry, Row row) {
+    RestoreNulls(entry, row);
+    return db_.Put(std::move(row));
+  }
+
+ private:
+  Status InsertPcidStamped(Pcid& entry);
+  Sql Rows(const Sql& only = {}) const;
+  static void RestoreNulls(const Pcid& entry, Record& row);
+
+  Procedure& procedure_;
+  Database& db_;
+};
+
+}  // namespace kevo
