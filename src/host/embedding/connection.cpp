@@ -1,0 +1,55 @@
+#include "host/embedding/connection.h"
+
+#include <algorithm>
+
+#include "platform/drivers/sqlite/sqlite_driver.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text_file.h"
+
+namespace kevo {
+namespace {
+
+struct Connection {
+  std::unique_ptr<Database> db;
+  std::vector<std::string> tables;
+};
+
+Status Refusal(const DatabaseName& name, std::string_view reason, std::string_view detail = "") {
+  return Status::Error(Concat("La base de datos ", name.shown(), " ", reason, detail));
+}
+
+Result<Connection> Connect(const DatabaseName& name, IfMissing if_missing) {
+  const std::filesystem::path file = LocalPath(name.secret());
+  if (if_missing == IfMissing::kFail && !FileExists(file)) return Refusal(name, "no existe");
+  Result<std::unique_ptr<Driver>> driver = OpenSqlite(file, if_missing);
+  if (!driver) return Refusal(name, "no se puede abrir: ", driver.status().detail());
+
+  Result<std::vector<std::string>> tables = (*driver)->TableNames();
+  if (!tables) return Refusal(name, "no se puede leer: ", tables.status().detail());
+  return Connection{std::make_unique<Database>(std::move(*driver)), std::move(*tables)};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Database>> OpenDatabase(const DatabaseName& name) {
+  Result<Connection> connection = Connect(name, IfMissing::kFail);
+  if (!connection) return connection.status();
+  for (const Table* table : AllTables()) {
+    if (std::ranges::find(connection->tables, table->name) != connection->tables.end()) continue;
+    return Refusal(name, "no tiene la tabla ", table->name);
+  }
+  return std::move(connection->db);
+}
+
+Result<std::unique_ptr<Database>> CreateDatabase(const DatabaseName& name) {
+  Result<Connection> connection = Connect(name, IfMissing::kCreate);
+  if (!connection) return connection.status();
+  if (!connection->tables.empty()) {
+    return Status(Status::kDuplicateKey, Refusal(name, "ya tiene tablas").detail());
+  }
+  const Status created = connection->db->CreateTables();
+  if (created.failed()) return Refusal(name, "no se pudo crear: ", created.detail());
+  return std::move(connection->db);
+}
+
+}  // namespace kevo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/data/database.h"
+
+namespace kevo {
+
+// A database as the user names it: a SQLite file, or "odbc:" and a connection string. A connection
+// string may hold a password, so only `shown` ever goes into a message.
+class DatabaseName {
+ public:
+  explicit DatabaseName(std::string name) : name_(std::move(name)) {}
+
+  bool is_file() const { return !name_.starts_with("odbc:"); }
+  std::string shown() const { return is_file() ? name_ : "odbc:"; }
+  const std::string& secret() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// Both fail with a sentence for the user in the status's detail, and change nothing when they do.
+
+// Opens a database that has the application's tables.
+Result<std::unique_ptr<Database>> OpenDatabase(const DatabaseName& name);
+// Creates the tables in a database that is new or has none; kDuplicateKey when it has some.
+Result<std::unique_ptr<Database>> CreateDatabase(const DatabaseName& name);
+
+}  // namespace kevo

@@ -1,0 +1,133 @@
+#include <optional>
+
+#include "host/embedding/connection.h"
+#include "host/embedding/hosted_session.h"
+#include "kevo/session.h"
+#include "platform/support/variables.h"
+
+namespace kevo {
+namespace {
+
+thread_local Screen no_screen;
+thread_local std::optional<HostedSession> hosted;
+thread_local std::string last_error;
+
+int Refuse(std::string reason) {
+  last_error = std::move(reason);
+  return 0;
+}
+
+std::string_view OrEmpty(const char* text) { return text == nullptr ? "" : text; }
+
+int Open(const DatabaseName& name, const std::filesystem::path& log_file) {
+  hosted.reset();
+  Result<std::unique_ptr<Database>> db = OpenDatabase(name);
+  if (!db) return Refuse(db.status().detail());
+  if (hosted.emplace(std::move(*db), no_screen, log_file).session().rru.Open()) return 1;
+  hosted.reset();
+  return Refuse(Concat("No se puede escribir el registro ", log_file.string()));
+}
+
+int Set(Session& session, std::string_view name, std::string_view value) {
+  Globals& glo = session.glo;
+  Framework& zul = session.zul;
+  const std::pair<std::string_view, SettingTarget> context[] = {
+      {"GLO:CIAUSR", glo.CIAUSR},
+      {"GLO:EMPRESA", glo.EMPRESA},
+      {"GLO:USUARIO", glo.USUARIO},
+      {"GLO:GRUPO", glo.GRUPO},
+      {"GLO:IDSEDE", glo.IDSEDE},
+      {"GLO:PATHDLL", glo.PATHDLL},
+      {"GLO:TIPO_NOM", glo.TIPO_NOM},
+      {"GLO:CLASE_NOM", glo.CLASE_NOM},
+      {"GLO:ANO", glo.ANO},
+      {"GLO:MES", glo.MES},
+      {"GLO:PRD", glo.PRD},
+      {"GLO:TIPNMN", glo.TIPNMN},
+      {"GLO:VARIABLEALFA", glo.VARIABLEALFA},
+      {"GLO:STRING", glo.STRING},
+      {"GLO:FILTRADO", glo.FILTRADO},
+      {"GLO:PERIODO", glo.PERIODO},
+      {"GLO:FORMATFECHA", glo.FORMATFECHA},
+      {"GLO:DRIVERPEGAR", glo.DRIVERPEGAR},
+      {"GLO:TRCINDICECIA", glo.TRCINDICECIA},
+      {"GLO:IND_CONVENIO", glo.IND_CONVENIO},
+      {"GLO:TBW", glo.TBW},
+      {"QMAM:TP_AMORTIZA", session.qmam.TP_AMORTIZA},
+      {"ZUL:USUARIO", zul.USUARIO},
+      {"ZUL:APLICACION", zul.APLICACION},
+      {"ZUL:GRUPO", zul.GRUPO},
+      {"ZUL:CNFOPCION", zul.CNFOPCION},
+      {"ZUL:PROCESO_WEB", zul.PROCESO_WEB},
+      {"ZUL:FILTRADO", zul.FILTRADO},
+      {"ZUL:ID_WEB", zul.ID_WEB},
+  };
+  for (const auto& [known, target] : context) {
+    if (!SameWord(known, name)) continue;
+    target.Store(value);
+    return 1;
+  }
+  return Refuse(Concat("No existe el valor ", name));
+}
+
+// `rows` are the current rows; the one that belongs to `table` is fetched.
+template <typename... Rows>
+int MakeCurrent(Database& db, std::string_view table, std::span<const Cell> key, Rows&... rows) {
+  Status status = Status::Error(Concat(table, " no tiene fila actual"));
+  const auto fetch = [&]<typename Row>(Row& current) {
+    if (!SameWord(Row::table().name, table)) return;
+    Row row;
+    status = db.FetchRow(Row::table(), key, row);
+    if (status.ok()) current = row;
+  };
+  (fetch(rows), ...);
+  return status.ok() ? 1 : Refuse(status.Describe());
+}
+
+template <typename Work>
+int InSession(Work work) {
+  Session* session = SessionScope::Current();
+  return session == nullptr ? Refuse("No hay una sesión abierta") : work(*session);
+}
+
+}  // namespace
+}  // namespace kevo
+
+using kevo::OrEmpty;
+using kevo::Session;
+
+int kevo_open_session(const char* database, const char* log_file) {
+  return kevo::Open(kevo::DatabaseName(std::string(OrEmpty(database))),
+                    kevo::LocalPath(OrEmpty(log_file)));
+}
+
+void kevo_close_session() { kevo::hosted.reset(); }
+
+int kevo_set(const char* name, const char* value) {
+  return kevo::InSession([=](Session& s) { return kevo::Set(s, OrEmpty(name), OrEmpty(value)); });
+}
+
+int kevo_make_current(const char* table, const char* const* key, size_t key_parts) {
+  std::vector<kevo::Cell> parts;
+  for (size_t i = 0; key != nullptr && i < key_parts; ++i) parts.emplace_back(OrEmpty(key[i]));
+  return kevo::InSession([&](Session& s) {
+    return kevo::MakeCurrent(s.db, OrEmpty(table), parts, s.pci, s.nom, s.cpr, s.cpc, s.tnm, s.vsy,
+                             s.pmp, s.lqe, s.emp, s.fpf);
+  });
+}
+
+const char* kevo_list_line(size_t index) {
+  const Session* session = kevo::SessionScope::Current();
+  if (session == nullptr || index >= session->glo.QTX.size()) return nullptr;
+  return session->glo.QTX[index].str().c_str();
+}
+
+int kevo_closing_satisfactory() {
+  return kevo::InSession([](Session& s) { return s.closing_satisfactory ? 1 : 0; });
+}
+
+int kevo_failures() {
+  return kevo::InSession([](Session& s) { return s.db.failures(); });
+}
+
+const char* kevo_last_error() { return kevo::last_error.c_str(); }

@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "closing/process_table.h"
+#include "closing/web_entry.h"
+#include "host/program/commands.h"
+#include "host/program/terminal_screen.h"
+#include "host/program/workplace.h"
+#include "kevo/kevo.h"
+#include "platform/support/rights.h"
+
+namespace kevo {
+namespace {
+
+WebRequest RequestFor(const Options& options) {
+  const auto& accounting = options.accounting.empty() ? options.period : options.accounting;
+  return {options.payroll[0], options.payroll[1], options.period[0], options.period[1],
+          options.period[2],  accounting[0],      accounting[1],     options.reverse ? "1" : "0"};
+}
+
+// The module passes over a name that is not an active process, and would then close the period
+// without it. So a mistyped name is refused here.
+ExitStatus ListProcesses(Session& session, const std::vector<std::string>& only) {
+  const Selection<Pci> processes = session.db.Select<Pci>(ProcessesInOrder());
+  if (processes.failed()) return Complain(kUnusable, processes.status().Describe());
+  std::vector<std::string> active;
+  for (const Pci& process : processes) {
+    if (IsActive(process)) active.push_back(process.PROCESO.str());
+  }
+  for (const std::string& name : only) {
+    if (std::ranges::find(active, name) != active.end()) continue;
+    return Complain(kUnusable, Concat("--only: ", name, " no es un proceso de cierre activo"));
+  }
+  if (active.empty()) return Complain(kRefused, "No hay Procesos Activos Para el Cierre");
+  session.zul.FILTRADO = FormatProcessList(only.empty() ? active : only);
+  return kDone;
+}
+
+// The module refuses a user without a word.
+ExitStatus CheckRights(Session& session) {
+  for (const char* procedure : {"LIQ2601", "Kevo:WinCierre"}) {
+    if (O_VERIFI(session.db, session.zul, procedure)) continue;
+    return Complain(
+        kRefused, Concat("El usuario ", session.zul.USUARIO, " no tiene permiso para ", procedure));
+  }
+  return kDone;
+}
+
+}  // namespace
+
+ExitStatus Close(const Options& options) {
+  TerminalScreen screen;
+  Workplace workplace;
+  ExitStatus status = workplace.Open(options, screen, Workplace::Host::kWeb);
+  if (status == kDone) status = CheckRights(workplace.session());
+  if (status == kDone) status = ListProcesses(workplace.session(), options.only);
+  if (status != kDone) return status;
+
+  const WebRequest request = RequestFor(options);
+  ::LIQ2601(request.Pack().c_str());
+  screen.Clear();
+
+  const bool satisfactory = workplace.session().closing_satisfactory;
+  const char* outcome = options.reverse ? (satisfactory ? "reversado" : "NO reversado")
+                                        : (satisfactory ? "cerrado" : "NO cerrado");
+  return workplace.Report(satisfactory ? kDone : kRefused,
+                          Concat("Nómina ", request.TIPO_NOM, " ", request.CLASE_NOM, ", período ",
+                                 request.ANO, " ", request.MES, " ", request.PRD, ": ", outcome));
+}
+
+}  // namespace kevo

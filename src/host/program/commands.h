@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/program/options.h"
+
+namespace kevo {
+
+ExitStatus Init(const Options& options);
+ExitStatus Sample(const Options& options);
+ExitStatus Close(const Options& options);
+
+}  // namespace kevo

@@ -1,0 +1,102 @@
+#include "host/program/workplace.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "host/embedding/connection.h"
+#include "kevo/kevo.h"
+
+namespace kevo {
+namespace {
+
+// How the lines begin that every run logs, and that explain nothing.
+constexpr std::string_view kRoutineLines[] = {
+    " **ENTRANDO A LIQ2601",
+    "                      in:tipo_nom",
+    " ERROR CONTINUAR_por_web",
+    "Para EL CIERRE",
+    "  de la Nomina ",
+    "  El Usuario ",
+    "  Tipo de Periodo ",
+    "  Version",
+    " IR PROCESO",
+    " EJECUTAR PROCESO ",
+    "SELECT * FROM PCID WHERE",
+};
+
+bool Explains(std::string_view line) {
+  const auto begins_line = [&](std::string_view start) { return line.starts_with(start); };
+  return !Clip(line).empty() && !line.ends_with(" CON REVERSION") &&
+         std::ranges::none_of(kRoutineLines, begins_line);
+}
+
+void PrintReasons(std::vector<std::string> lines) {
+  constexpr std::size_t kMostLines = 60;
+  std::erase_if(lines, [](const std::string& line) { return !Explains(line); });
+  const std::size_t first = lines.size() - std::min(lines.size(), kMostLines);
+  if (first > 0) std::cerr << "  (" << first << " líneas anteriores en el registro)\n";
+  for (std::size_t i = first; i < lines.size(); ++i) std::cerr << "  " << Clip(lines[i]) << '\n';
+}
+
+std::filesystem::path LogFile(const Options& options, const DatabaseName& name) {
+  if (!options.log_file.empty()) return LocalPath(options.log_file);
+  return LocalPath(name.is_file() ? name.shown() + ".log" : "kevo.log");
+}
+
+// Every name of one file must come to the same lock.
+std::filesystem::path LockFile(const DatabaseName& name) {
+  std::error_code ignored;
+  return std::filesystem::weakly_canonical(LocalPath(name.shown()), ignored) += ".lock";
+}
+
+}  // namespace
+
+ExitStatus Complain(ExitStatus status, std::string_view reason) {
+  std::cerr << "kevo: " << reason << '\n';
+  return status;
+}
+
+Workplace::~Workplace() { KEVO_KILL(); }
+
+ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
+  const DatabaseName name(options.database);
+  Result<std::unique_ptr<Database>> db = OpenDatabase(name);
+  if (!db) return Complain(kUnusable, db.status().detail());
+  if (name.is_file() && !lock_.emplace(LockFile(name)).held()) {
+    return Complain(kRefused, Concat("Otro cierre o liquidación está usando ", name.shown()));
+  }
+  TextFile& log = hosted_.emplace(std::move(*db), screen, LogFile(options, name)).session().rru;
+  if (!log.Open()) {
+    return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string()));
+  }
+  log_start_ = log.size();
+  SetContext(options, host);
+  KEVO_INIT(nullptr, nullptr);
+  return kDone;
+}
+
+void Workplace::SetContext(const Options& options, Host host) {
+  Globals& glo = session().glo;
+  glo.CIAUSR = glo.EMPRESA = options.company;
+  glo.USUARIO = options.user;
+  glo.IDSEDE = "1";
+  glo.DRIVERPEGAR = "||";
+  glo.PATHDLL = (ProgramFolder() / "libraries" / "").string();
+
+  Framework& zul = session().zul;
+  zul.USUARIO = options.user;
+  zul.APLICACION = "NOMINA";
+  zul.CNFOPCION = KEVO_VERSION;
+  zul.PROCESO_WEB = host == Host::kWeb ? "Qweb.exe" : "kevo";
+}
+
+ExitStatus Workplace::Report(ExitStatus status, std::string_view outcome) {
+  const std::filesystem::path& log = session().rru.path();
+  std::ostream& out = status == kDone ? std::cout : std::cerr;
+  out << outcome << '\n';
+  if (status != kDone) PrintReasons(ReadLines(log, log_start_));
+  out << "Registro: " << log.string() << '\n';
+  return status;
+}
+
+}  // namespace kevo

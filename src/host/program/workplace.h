@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "host/embedding/hosted_session.h"
+#include "host/program/options.h"
+#include "platform/runtime/system.h"
+
+namespace kevo {
+
+// Says `reason` on the standard error and hands `status` back.
+ExitStatus Complain(ExitStatus status, std::string_view reason);
+
+// What a command needs before it calls the module, as the payroll application would provide it: the
+// database to itself, a run log, a session with the user's context, and the module started.
+class Workplace {
+ public:
+  enum class Host { kWeb, kDesktop };
+
+  Workplace() = default;
+  ~Workplace();
+
+  // Anything but kDone has been explained to the user.
+  ExitStatus Open(const Options& options, Screen& screen, Host host);
+
+  Session& session() { return hosted_->session(); }
+
+  // Says how the command ended and, unless it is done, what the run log has said since Open.
+  ExitStatus Report(ExitStatus status, std::string_view outcome);
+
+ private:
+  void SetContext(const Options& options, Host host);
+
+  std::optional<FileLock> lock_;
+  std::optional<HostedSession> hosted_;
+  std::uintmax_t log_start_ = 0;
+};
+
+}  // namespace kevo

@@ -1,0 +1,13 @@
+#pragma once
+
+// The parts of the sample company's business, in the order in which they are added.
+
+#include "host/sample/sample_company.h"
+
+namespace kevo {
+
+// The earnings and deductions that every employee has: concepts 1001 to 1010 and 2001 to 2007.
+void AddRegularPay(SampleCompany& company);
+void AddGarnishments(SampleCompany& company);
+
+}  // namespace kevo

@@ -1,0 +1,15 @@
+#include "host/sample/sample.h"
+
+#include "host/sample/parts.h"
+
+namespace kevo {
+
+Status WriteSampleCompany(Database& db, int employees) {
+  if (Status begun = db.Begin(); begun.failed()) return begun;
+  SampleCompany company(db, employees);
+  AddRegularPay(company);
+  AddGarnishments(company);
+  return db.Commit();
+}
+
+}  // namespace kevo

@@ -1,0 +1,108 @@
+#include "closing/closing_window.h"
+#include "closing/web_entry.h"
+#include "tests/support/test_company.h"
+
+namespace kevo {
+namespace {
+
+TEST(WebClosing, LogsItsStepsClosesThePeriodAndShowsNothing) {
+  TestCompany company;
+  company.session.glo.EMPRESA = "Andina";
+  company.SetVariable("Kevo:BoorarEXV", "s");
+  company.Add<Exv>({});
+  ASSERT_TRUE(company.Close({"CEMBA"}));
+  EXPECT_THAT(company.log(),
+              testing::EndsWith("Para EL CIERRE - Cierre de Nomina KEVO - LIQ260116.12.2026\n"
+                                "  de la Nomina QM El Periodo 20261201\n"
+                                "  El Usuario ANA De la Empresa Andina a las 10.00.00\n"
+                                "  Tipo de Periodo  Tipo de Cierre N\n"
+                                "  Version \n"
+                                " IR PROCESO\n"
+                                " EJECUTAR PROCESO CEMBA Por App - KEVO \n"
+                                " ANTES ACTUALIZARCPR\n"
+                                " EN ACTUALIZARCPR GLO:REVERSAR 0 NOMINA QM PERIODO glo:ano 2026"
+                                " glo:mes12 glo:prd 01 loc:borrarexv s\n"
+                                " Cierre Terminado Satisfactoriamente OK  a las 10.00.00\n"));
+  EXPECT_TRUE(company.period_closed());
+  EXPECT_THAT(company.All<Exv>(), IsEmpty());
+  EXPECT_THAT(company.screen.shown, IsEmpty());
+  EXPECT_THAT(company.screen.messages, IsEmpty());
+}
+
+TEST(WebClosing, RefusesABadRequestAndChangesNothing) {
+  const struct {
+    const char *request, *list, *logged;
+  } kCases[] = {
+      // clang-format off
+      {"Q   M   202612012026120", " ",                "ZUL:FILTRADO NO INDICADO"},
+      {"Q   M   2026",            "('CEMBA')",        " ERROR CON LOS DATOS GLO:tipo_nom Q"},
+      {"Q   X   202612012026120", "('CEMBA')",        " ERROR ABRIENDO NOMINA GLO:tipo_nom Q GLO:clase_nom X"},
+      {"Q   M   202612092026120", "('CEMBA')",        " ANO 2026 MES 12 PERIODO 09"},
+      {"Q   M   202611022026121", "('CEMBA')",        " PERIODO CERRADO NOMINA QM PERIODO 20261102"},
+      {"Q   M   202612012027010", "('CEMBA')",        " PERIODO CONTABLE NO EXISTE ANO 2027 MES 01 COMPAÑIA 01"},
+      {"Q   M   202612012026122", "('CEMBA')",        "in:reversar 2 DEBE SER 0 O 1"},
+      {"Q   M   202612012026120", "('CEMBA') OR 1=1", "NO ES UNA LISTA DE PROCESOS"},
+      {"Q   M   202612012026120", "('CEMBA',)",       "NO ES UNA LISTA DE PROCESOS"},
+      {"Q   M   202612012026120", "( 'x'') OR (''1' , 'INACTIVO')", "Debe revisar Estado o Reversiones"},
+      // clang-format on
+  };
+  TestCompany company;
+  company.OpenPeriod("02", Date(2026, 11, 16), Date(2026, 11, 30), {{"ESTADO", "1"}});
+  company.Add<Pci>({{"PROCESO", "CEMBA"}});
+  company.Add<Pci>({{"PROCESO", "INACTIVO"}, {"ESTADO", 1}});
+  company.session.zul.PROCESO_WEB = "QWEB.exe  ";
+  const Snapshot before = company.Tables();
+  for (const auto& c : kCases) {
+    company.session.rru.Recreate();
+    company.session.zul.FILTRADO = c.list;
+    LIQ2601(company.session, c.request);
+    EXPECT_FALSE(company.session.closing_satisfactory);
+    EXPECT_THAT(company.log(), HasSubstr(c.logged));
+    EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
+  }
+}
+
+TEST(WebClosing, AProcessThatLeftNoRowKeepsThePeriodOpenAndNoneRunsTwice) {
+  TestCompany company;
+  EXPECT_FALSE(company.Close({"NADA", "cemba"}));
+  EXPECT_THAT(company.log(), HasSubstr("NADA.Dll No ubicada \n"));
+  EXPECT_THAT(company.log(), HasSubstr(" PCI:PROCESO NADA NO EXISTE, NO SE EJECUTO\n"));
+  EXPECT_THAT(company.log(), testing::EndsWith("NO SATISFACTORIOS :\nNADA Proceso\n"));
+  EXPECT_FALSE(company.period_closed());
+
+  company.session.rru.Recreate();
+  EXPECT_FALSE(company.Close({"cemba", "CEMBA"}));
+  EXPECT_THAT(company.log(), HasSubstr("Cierre cemba Ya efectuado NO indico Reversion\n"));
+  EXPECT_THAT(company.log(), Not(HasSubstr("EJECUTAR")));
+
+  EXPECT_TRUE(company.Reverse({"cemba"}));
+  EXPECT_THAT(company.log(), HasSubstr("PROCESO cemba Proceso CON REVERSION\n"));
+  EXPECT_THAT(company.Tags(), IsEmpty());
+  EXPECT_EQ(company.Only<Pci>().REVERSAR, "0");
+}
+
+TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {
+  TestCompany company;
+  EXPECT_FALSE(company.Close({"CCNOM", "CEMBA"}));
+  EXPECT_THAT(company.log(), HasSubstr("CIERRE DE CONTABILIDAD NO FUE EXITOSOS - REVISE\n"));
+  EXPECT_THAT(company.Tags(), IsEmpty());
+
+  ASSERT_TRUE(company.Close({"CEMBA"}));
+  EXPECT_TRUE(company.Reverse({"CCNIF", "CEMBA"}));
+}
+
+TEST(WebClosing, IsNotSatisfactoryUnlessThePeriodIsReallyClosed) {
+  for (const auto& [statement, logged] : {std::pair{"UPDATE CPR", " ERROR PUT ESTADO 1 DEL CPR"},
+                                          {"FROM EXV", " ERROR LECTURA EXV FILTRO DELETE"}}) {
+    TestCompany company;
+    company.SetVariable("Kevo:BoorarEXV", "S");
+    company.faults.FailStatements(statement);
+    EXPECT_FALSE(company.Close({"CEMBA"}));
+    EXPECT_FALSE(company.period_closed());
+    EXPECT_THAT(company.log(), HasSubstr(logged));
+    EXPECT_THAT(company.log(), Not(HasSubstr("Satisfactoriamente OK")));
+  }
+}
+
+}  // namespace
+}  // namespace kevo

@@ -1,0 +1,82 @@
+#include "tests/support/program.h"
+
+#include <fstream>
+
+#include "host/embedding/connection.h"
+#include "platform/runtime/system.h"
+#include "tests/support/test_company.h"
+
+namespace kevo {
+namespace {
+
+const std::string kClose = "close --db a.db --payroll Q M --period 2026 12 01";
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(RunKevo("sample --db a.db --employees 30").status, 0);
+    db = *OpenDatabase(DatabaseName("a.db"));
+  }
+
+  Snapshot Tables() { return Snapshot(db->driver()); }
+
+  ScratchFolder folder;
+  std::unique_ptr<Database> db;
+};
+
+TEST_F(ProgramTest, ClosesAPeriodAndReversesItOnceReopened) {
+  const Snapshot open = Tables();
+  const ProgramRun closing = RunKevo(kClose + " --only CEMBA --user LUZ");
+  EXPECT_EQ(closing.status, 0);
+  EXPECT_EQ(closing.output, "Nómina Q M, período 2026 12 01: cerrado\nRegistro: a.db.log\n");
+  const Sql journalled("SELECT COUNT(*) FROM PCID WHERE CIERREDE = 'EBE' AND USUARIO = 'LUZ'");
+  EXPECT_EQ(*db->Scalar(journalled), 6);
+
+  ASSERT_TRUE(db->Execute(Sql("UPDATE CPR SET ESTADO = '' WHERE MES = '12'")));
+  const std::string reverse = "close --payroll Q M --period 2026 12 01 --only CEMBA --reverse";
+  EXPECT_EQ(RunKevo(reverse, "KEVO_DB=a.db").status, 0);
+  EXPECT_EQ(Tables().DifferenceFrom(open, {"VSV"}), "");
+}
+
+TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
+  std::ofstream("notes.txt") << "These are notes, and no database of any kind.\n";
+  const std::string period = " --payroll Q M --period 2026 12 01";
+  const struct {
+    std::string arguments;
+    int status;
+    const char* message;
+  } kCases[] = {
+      {"close --db a.db --payroll Q M --period 2026 11 01", 1, "PERIODO CERRADO"},
+      {"close --db a.db --payroll Q M --period 2030 01 01", 1, "ERROR ABRIENDO PERIODO"},
+      {kClose + " --accounting 2030 01", 1, "PERIODO CONTABLE NO EXISTE"},
+      {"init --db a.db", 1, "ya tiene tablas"},
+      {"sample --db a.db", 1, "ya tiene tablas"},
+      {"close --db none.db" + period, 2, "none.db no existe"},
+      {"close --db notes.txt" + period, 2, "notes.txt no se puede abrir"},
+      {"init --db notes.txt", 2, "notes.txt no se puede abrir"},
+      {"close --db a.db --payroll Q M --period 20261 12 01", 2, "de 1 a 4 caracteres"},
+      {"close --db a.db --payroll Q M", 2, "--period"},
+      {kClose + " --only CEMBA,CEMBO", 2, "CEMBO no es un proceso"},
+      {kClose + " --log .", 2, "No se puede escribir el registro"},
+      {"sample --db none.db --employees 0", 2, "--employees"},
+  };
+  const Snapshot before = Tables();
+  for (const auto& c : kCases) {
+    const ProgramRun run = RunKevo(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_THAT(run.output, HasSubstr(c.message)) << c.arguments;
+  }
+  EXPECT_EQ(Tables().DifferenceFrom(before), "");
+  EXPECT_FALSE(FileExists("none.db"));
+  EXPECT_THAT(ReadLines("notes.txt"), SizeIs(1));
+}
+
+TEST_F(ProgramTest, RunsOneClosingOnAFileAtATime) {
+  const FileLock other_closing("a.db.lock");
+  const ProgramRun run = RunKevo(kClose);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.output, HasSubstr("Otro cierre"));
+}
+
+}  // namespace
+}  // namespace kevo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/data/driver.h"
+
+namespace kevo {
+
+// A real driver with faults to order. An operation that it fails does not reach the database, and
+// one that would have ended a group or transaction drops it, as the engine would.
+class FaultyDriver final : public Driver {
+ public:
+  enum Persistence { kOnce, kFromThenOn };
+
+  explicit FaultyDriver(std::unique_ptr<Driver> real) : real_(std::move(real)) {}
+
+  // Fails the `nth` operation from now, counting from 1.
+  void FailOperation(int nth, Persistence persistence);
+  // Fails every statement whose text holds `fragment`, such as "UPDATE EBE" or "FROM MLQ".
+  void FailStatements(std::string fragment) { fragment_ = std::move(fragment); }
+  // Ends all faults. True if any struck.
+  bool Heal();
+
+  Driver& real() { return *real_; }
+  // How often each statement text has been sent.
+  std::map<std::string, int, std::less<>>& sent() { return sent_; }
+
+  Status Run(const Statement& statement, Reply& reply) override;
+  Result<std::vector<std::string>> TableNames() override { return real_->TableNames(); }
+  Status CreateTable(const Table& table) override { return real_->CreateTable(table); }
+  void Register(std::string_view name, StoredProcedure procedure) override {
+    real_->Register(name, std::move(procedure));
+  }
+  Status BeginGroup() override;
+  Status EndGroup() override;
+  Status Begin(std::span<const Table* const> tables) override;
+  Status Commit() override;
+  Status Rollback() override;
+
+ private:
+  bool Strikes();
+
+  std::unique_ptr<Driver> real_;
+  int countdown_ = 0;
+  Persistence persistence_ = kOnce;
+  std::string fragment_;
+  bool struck_ = false;
+  std::map<std::string, int, std::less<>> sent_;
+};
+
+}  // namespace kevo

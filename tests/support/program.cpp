@@ -1,0 +1,19 @@
+#include "tests/support/program.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
+namespace kevo {
+
+ProgramRun RunKevo(const std::string& arguments, const std::string& before) {
+  const std::string command = before + " '" KEVO_BUILD_FOLDER "/kevo' " + arguments + " 2>&1";
+  ProgramRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) run.output += static_cast<char>(byte);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+}  // namespace kevo

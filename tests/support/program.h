@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace kevo {
+
+struct ProgramRun {
+  int status = 0;
+  std::string output;  // Standard output and error together.
+};
+
+// Runs the kevo program in the working folder. `arguments` are read by the shell, and so is
+// `before`, which may set variables or limits.
+ProgramRun RunKevo(const std::string& arguments, const std::string& before = "");
+
+}  // namespace kevo
