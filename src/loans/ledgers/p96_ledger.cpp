@@ -1,0 +1,114 @@
+#include "loans/ledgers/p96_ledger.h"
+
+#include <optional>
+#include <utility>
+
+namespace kevo {
+namespace {
+
+// Each amount of a row, and where its journal entry keeps it.
+constexpr std::pair<double P96::*, double Pcid::*> kAmounts[] = {
+    {&P96::SLDINIPRE, &Pcid::ACUM_SEG}, {&P96::SLDINIINT, &Pcid::ACUM_IM},
+    {&P96::VLR_DBT, &Pcid::VLR_DBT},    {&P96::VLR_CRD, &Pcid::VLR_CRD},
+    {&P96::VLR_INT, &Pcid::VLR_INT},    {&P96::CRG_INT, &Pcid::ACUM_IC},
+};
+
+std::string PeriodOf(const P96& row) {
+  return row.ANO_PRO.padded() + row.MES_PRO.padded() + row.PERIODO.padded();
+}
+
+P96 AsFirstRow(P96 row, const Msp& loan) {
+  row.VLR_DBT = loan.MONTO;
+  row.SLDINIINT = loan.ACUM_SEG;
+  return row;
+}
+
+P96 Following(P96 row, const P96& earlier) {
+  row.SLDINIPRE = (Decimal(earlier.SLDINIPRE) + earlier.VLR_DBT - earlier.VLR_CRD).ToDouble();
+  row.SLDINIINT = (Decimal(earlier.SLDINIINT) + earlier.CRG_INT - earlier.VLR_INT).ToDouble();
+  return row;
+}
+
+LoanAmounts WithExcessAsInterest(const LoanAmounts& amounts, Decimal principal) {
+  if (amounts.credit <= principal) return amounts;
+  return {.credit = principal, .interest = amounts.interest + amounts.credit - principal};
+}
+
+P96 Plus(P96 row, const LoanAmounts& amounts) {
+  AddTo(row.VLR_CRD, amounts.credit);
+  AddTo(row.VLR_INT, amounts.interest);
+  for (const auto& [amount, saved] : kAmounts) {
+    row.*amount = Decimal(row.*amount).Round(2).ToDouble();
+  }
+  return row;
+}
+
+Pcid ChangeEntry(const Msp& loan, const P96& before) {
+  Pcid entry = LoanEntry(P96Ledger::kChanged, loan);
+  for (const auto& [amount, saved] : kAmounts) entry.*saved = before.*amount;
+  entry.REL_SINDICAL = before.REL_SINDICAL;
+  entry.CLASEMODULO = before.CLASE_PRE;
+  return entry;
+}
+
+P96 AsJournalled(P96 row, const Pcid& entry) {
+  for (const auto& [amount, saved] : kAmounts) row.*amount = entry.*saved;
+  row.REL_SINDICAL = entry.REL_SINDICAL;
+  row.CLASE_PRE = entry.CLASEMODULO;
+  return row;
+}
+
+}  // namespace
+
+void P96Ledger::PostPeriodBalance(const Msp& loan, const Emp& employee,
+                                  const LoanAmounts& amounts) {
+  const P96 key = PeriodRow<P96>(loan, employee);
+  const Result<P96> stored = FetchStored(key);
+  const Result<P96> opened = stored || stored.failed() ? stored : DeriveOpeningBalances(loan, key);
+  if (!opened) return;
+
+  P96 row =
+      Plus(*opened, options_.excess_is_interest ? WithExcessAsInterest(amounts, opened->SLDINIPRE)
+                                                : amounts);
+  row.REL_SINDICAL = employee.REL_SINDICAL;
+  row.CLASE_PRE = loan.CLASE_PRE;
+  stored ? Change(ChangeEntry(loan, *stored), *stored, row).Unreported()
+         : Add(LoanEntry(kAdded, loan), row).Unreported();
+  procedure_.Trace(stored ? " MODIFICANDO" : " ADICIONANDO", " P96 P96:SldIniPre ", row.SLDINIPRE,
+                   " P96:Vlr_Dbt ", row.VLR_DBT, " P96:Vlr_Crd ", row.VLR_CRD, " P96:Vlr_Int ",
+                   row.VLR_INT, " P96:Crg_Int ", row.CRG_INT, " P96:SldIniInt ", row.SLDINIINT);
+}
+
+Result<P96> P96Ledger::DeriveOpeningBalances(const Msp& loan, P96 row) {
+  const Selection<P96> rows = SelectRowsOfLoan(row);
+  if (rows.failed()) return rows.status();
+  std::optional<P96> latest;
+  for (const P96& earlier : rows) {
+    if (PeriodOf(earlier) >= PeriodOf(row)) break;
+    latest = earlier;
+  }
+  return latest ? Following(std::move(row), *latest) : AsFirstRow(std::move(row), loan);
+}
+
+// By the codes as the table holds them, which may be shorter than the loan's own.
+Selection<P96> P96Ledger::SelectRowsOfLoan(const P96& key) {
+  const Sql sql(
+      " SELECT * FROM P96 WHERE TIPO_NOM = ? AND CLASE_NOM = ? AND EMPLEADO = ? AND N_PRESTAMO = ?"
+      " ORDER BY P96.Tipo_Nom,P96.Clase_Nom,P96.Empleado,P96.N_Prestamo,P96.Ano_Pro,P96.Mes_Pro,"
+      "P96.Periodo ",
+      key.TIPO_NOM, key.CLASE_NOM, key.EMPLEADO, key.N_PRESTAMO);
+  if (!options_.halts) return procedure_.Select<P96>(sql);
+  Selection<P96> rows = db_.Select<P96>(sql);
+  if (rows.failed()) procedure_.session().Stop(rows.status().detail());
+  return rows;
+}
+
+void P96Ledger::ReverseBalanceRow(const Pcid& entry) {
+  if (!HasTag(entry, kAdded) && !HasTag(entry, kChanged)) return;
+  const Result<P96> row = FetchJournalled<P96>(entry);
+  if (!row) return;
+  if (HasTag(entry, kAdded)) return db_.Delete(*row).Unreported();
+  options_.journal->Restore(entry, *row, AsJournalled(*row, entry)).Unreported();
+}
+
+}  // namespace kevo

@@ -1,0 +1,114 @@
+#include "loans/ledgers/pcd_ledger.h"
+
+namespace kevo {
+namespace {
+
+Sql RowsOf(const Msp& loan) {
+  return Sql(
+      " SELECT * FROM PCD WHERE PCD.EMPLEADO = ? AND PCD.CLASE_PRE = ? AND PCD.N_PRESTAMO = ?",
+      loan.EMPLEADO, loan.CLASE_PRE, loan.N_PRESTAMO);
+}
+
+Pcd Plus(Pcd row, const LoanAmounts& amounts) {
+  AddTo(row.VLR_DBT, amounts.debit);
+  AddTo(row.VLR_CRD, amounts.credit);
+  AddTo(row.VLR_INT, amounts.interest);
+  return row;
+}
+
+Decimal ClosingBalance(const Pcd& row) { return Decimal(row.SLD_INI) + row.VLR_DBT - row.VLR_CRD; }
+
+}  // namespace
+
+void PcdLedger::PostLedgerMovement(const Msp& loan, const Emp& employee,
+                                   const LoanAmounts& amounts) {
+  const std::optional<Decimal> principal = PrincipalToPost(loan);
+  Pcd row = PeriodRow<Pcd>(loan, employee);
+  const Result<Pcd> stored = FetchStored(row);
+  if (!principal || stored.failed()) return;
+  if (stored) return ChangeRow(loan, *stored, Plus(*stored, amounts));
+  row.CLASE_PRE = loan.CLASE_PRE;
+  row.REL_SINDICAL = employee.REL_SINDICAL;
+  row.VLR_DBT = principal->ToDouble();
+  AddRow(loan, Plus(row, amounts));
+}
+
+std::optional<Decimal> PcdLedger::PrincipalToPost(const Msp& loan) {
+  const Sql rows = RowsOf(loan);
+  const Result<bool> posted = db_.Exists<Pcd>(rows);
+  if (options_.traces_search) procedure_.Trace(" FILTRO COUNT PCD ", rows);
+  Check(posted.status(), rows, {.quotes = true});
+  if (posted.failed()) return std::nullopt;
+  const Decimal principal = *posted ? 0 : loan.MONTO;
+  if (options_.traces_search) procedure_.Trace(" pcddebito$ ", principal, " WDUM:C1 ");
+  return principal;
+}
+
+void PcdLedger::AddRow(const Msp& loan, Pcd row) {
+  Add(LoanEntry(kAdded, loan), row).Unreported();
+  TraceRow(" CREANDO PCD", row);
+}
+
+void PcdLedger::ChangeRow(const Msp& loan, const Pcd& before, const Pcd& after) {
+  Pcid entry = LoanEntry(kChanged, loan);
+  entry.NROCONTRATO = before.NROCONTRATO;
+  entry.VLR_DBT = before.VLR_DBT;
+  entry.VLR_CRD = before.VLR_CRD;
+  entry.VLR_INT = before.VLR_INT;
+  if (const Status written = Change(entry, before, after); written.failed()) {
+    options_.halts ? procedure_.session().Stop(Concat("ERROR MODIFICAR PCD ", written.text()))
+                   : procedure_.CheckSqlResult(written, RowsOf(loan));
+  }
+  TraceRow(" PUT PCD", after);
+}
+
+void PcdLedger::RecomputeLedgerBalances(const Msp& loan) {
+  const Sql in_order =
+      RowsOf(loan) +
+      Sql(" ORDER BY PCD.TIPO_NOM,PCD.CLASE_NOM,PCD.ANO_PRO,PCD.MES_PRO,PCD.PERIODO");
+  const Selection<Pcd> rows = db_.Select<Pcd>(in_order);
+  Check(rows.status(), in_order, {.copies = false});
+
+  Pcd last;
+  std::optional<Decimal> closing;
+  for (const Pcd& row : rows) {
+    last = row;
+    if (closing && *closing != row.SLD_INI) {
+      last.SLD_INI = closing->ToDouble();
+      db_.Update(row, last).Unreported();
+    }
+    closing = ClosingBalance(last);
+  }
+  procedure_.Trace(" NUEVO SALDO PCD Pcd:Sld_ini ", last.SLD_INI, " saldoFin$ ",
+                   ClosingBalance(last), " Pcd:Vlr_dbt ", last.VLR_DBT, " Pcd:Vlr_crd ",
+                   last.VLR_CRD);
+}
+
+void PcdLedger::ReverseLedgerRow(const Pcid& entry) {
+  if (!HasTag(entry, kAdded) && !HasTag(entry, kChanged)) return;
+  const Result<Pcd> row = FetchJournalled<Pcd>(entry);
+  if (row.failed()) return;
+  if (!row) {
+    return procedure_.Log("ERROR REVERSANDO PCD ", entry.CNSDEMODULO, " ANO MES PERIODO ",
+                          entry.ANO, entry.MES, entry.PERIODO);
+  }
+  if (HasTag(entry, kAdded)) return db_.Delete(*row).Unreported();
+  Pcd restored = *row;
+  restored.VLR_DBT = entry.VLR_DBT;
+  restored.VLR_CRD = entry.VLR_CRD;
+  restored.VLR_INT = entry.VLR_INT;
+  options_.journal->Restore(entry, *row, restored).Unreported();
+}
+
+void PcdLedger::TraceRow(std::string_view action, const Pcd& row) {
+  procedure_.Trace(action, " MSP:EMPLEADO ", row.EMPLEADO, " MSP:N_PRESTAMO ", row.N_PRESTAMO,
+                   " PERIODO ", row.ANO_PRO, row.MES_PRO, row.PERIODO, " PCD:Vlr_Dbt ", row.VLR_DBT,
+                   " PCD:Vlr_Crd ", row.VLR_CRD, " PCD:Vlr_Int ", row.VLR_INT);
+}
+
+void PcdLedger::Check(const Status& status, const Sql& sql, const Halt& halt) {
+  options_.halts ? HaltOnFailure(procedure_.session(), status, sql, halt)
+                 : procedure_.CheckSqlResult(status, sql);
+}
+
+}  // namespace kevo

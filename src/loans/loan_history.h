@@ -1,0 +1,10 @@
+#pragma once
+
+#include "processes/common/procedure.h"
+
+namespace kevo {
+
+// Makes the loan's history row hold the values of `loan`. A row that already does is not written.
+Status MirrorLoanHistory(Procedure& procedure, const Msp& loan);
+
+}  // namespace kevo
