@@ -52,6 +52,7 @@ void ClosingWindow::Open(std::string_view request) {
   session_.closing_satisfactory = false;
   if (!allowed()) return;
   session_.interactive() ? OpenOnScreen() : WebEntry(session_, request);
+  session_.qpci.clear();
   glo_.QTX.clear();
   glo_.BOTON.clear();
 }

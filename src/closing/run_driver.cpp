@@ -1,6 +1,8 @@
 #include "closing/run_driver.h"
 
 #include "closing/dispatch.h"
+#include "closing/process_table.h"
+#include "closing/unfinished_runs.h"
 #include "platform/data/conditions.h"
 
 namespace kevo {
@@ -44,8 +46,10 @@ void CountStart(Session& session, RunFigures& figures) {
 bool FetchProcessRow(Session& session, const QueuedProcess& queued) {
   const Result<Pci> process = session.db.Fetch<Pci>(queued.PROCESO);
   session.pci = *process;
-  // Under the web host the request says whether this is a reversal, not the table.
-  if (!session.interactive()) session.pci.REVERSAR = Concat(session.glo.REVERSAR);
+  // Under the web host the request says whether this is a reversal, not the table. And a flag such
+  // as "2", which the start has taken for a reversal, must not close the period a second time.
+  const bool flagged = session.glo.REVERSAR != 0 && ToInt(session.pci.REVERSAR) != 0;
+  if (!session.interactive() || flagged) session.pci.REVERSAR = Concat(session.glo.REVERSAR);
   return static_cast<bool>(process);
 }
 
@@ -58,8 +62,30 @@ void LogAndDispatch(Session& session) {
   DispatchClosingProcess(session);
 }
 
+void ReverseOnce(Session& session, std::string_view process) {
+  if (!session.db.RunAsGroup([&] { LogAndDispatch(session); })) return;
+  ClearUnfinished(session, process).Unreported();
+}
+
+void CloseOnce(Session& session, std::string_view process) {
+  // Someone else may have run it since the list was built.
+  const Result<bool> ran = ProcessRan(session, process);
+  if (*ran) session.Fail("Cierre ", process, " Ya efectuado NO indico Reversion");
+  if (*ran || ran.failed()) return;
+
+  // CCNOM is all or nothing, and has no reversal that could clear a mark.
+  if (SameWord(process, "CCNOM")) return LogAndDispatch(session);
+  if (MarkUnfinished(session, process).failed()) return;
+  if (!session.db.RunAsGroup([&] { LogAndDispatch(session); })) {
+    const Result<bool> left_rows = ProcessRan(session, process);
+    if (*left_rows || left_rows.failed()) return;
+  }
+  ClearUnfinished(session, process).Unreported();
+}
+
 void RunProcess(Session& session, QueuedProcess& queued) {
-  queued.failed = !session.db.RunAsGroup([&] { LogAndDispatch(session); });
+  const auto run = ToInt(session.pci.REVERSAR) == 1 ? ReverseOnce : CloseOnce;
+  queued.failed = !session.db.RunAsGroup([&] { run(session, queued.PROCESO); });
   if (!queued.failed) return;
   session.Log(" PROCESO ", queued.PROCESO, " CON ERRORES: ", session.db.last_failure().Describe());
 }

@@ -1,6 +1,7 @@
 #include "closing/verification.h"
 
 #include "closing/process_table.h"
+#include "closing/unfinished_runs.h"
 #include "platform/support/variables.h"
 
 namespace kevo {
@@ -25,6 +26,10 @@ void VerifyClosing(Session& session) {
     glo.DESPROCESO = Concat("Verificando ", name);
     session.Redraw();
     if (!IsSatisfactory(session, queued)) glo.QTX.emplace_back(name);
+  }
+  if (glo.REVERSAR != 0 || !glo.QTX.empty()) return;
+  for (const Text<12>& process : UnfinishedProcesses(session)) {
+    glo.QTX.emplace_back(Concat(process, " Quedo incompleto en un cierre anterior"));
   }
 }
 
@@ -57,7 +62,10 @@ bool Logged(Session& session, const Status& status, std::string_view what) {
 }
 
 bool MarkPeriodClosed(Session& session) {
-  if (Logged(session, session.FetchPeriod(), " ERROR GET DEL CPR ERROR() ")) return false;
+  if (Logged(session, session.FetchPeriod(), " ERROR GET DEL CPR ERROR() ")) {
+    session.db.Count(Status::Error("No se pudo leer el periodo en CPR")).Unreported();
+    return false;
+  }
   Cpr closed = session.cpr;
   closed.ESTADO = "1";
   const Status written = session.db.Update(session.cpr, closed);

@@ -81,6 +81,21 @@ TEST(WebClosing, AProcessThatLeftNoRowKeepsThePeriodOpenAndNoneRunsTwice) {
   EXPECT_EQ(company.Only<Pci>().REVERSAR, "0");
 }
 
+TEST(WebClosing, NoLaterClosingClosesThePeriodOverAHalfDoneProcess) {
+  TestCompany company;
+  company.AddEmployee("E1");
+  company.Add<Ebe>({{"EMPLEADO", "E1"}, {"SLD_MXM", 9}});
+  company.AddMovement("E1", "", 5, {{"N_PRESTAMO", 1}});
+  company.faults.FailStatements("UPDATE EBE");
+  EXPECT_FALSE(company.Close({"CEMBA"}));
+  company.faults.Heal();
+
+  EXPECT_FALSE(company.Close({"cemba"}));  // Another process, as far as the register knows.
+  EXPECT_THAT(company.log(), testing::EndsWith("CEMBA Quedo incompleto en un cierre anterior\n"));
+  EXPECT_TRUE(company.Reverse({"cemba", "CEMBA"}));
+  EXPECT_THAT(company.All<Pcid>(), IsEmpty());
+}
+
 TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {
   TestCompany company;
   EXPECT_FALSE(company.Close({"CCNOM", "CEMBA"}));

@@ -130,6 +130,16 @@ TEST_F(WindowsTest, AProcessThatRanIsSkippedUnlessMarkedForReversal) {
   EXPECT_FALSE(company.period_closed());
 }
 
+TEST_F(WindowsTest, AProcessThatSomeoneElseRanMeanwhileIsNotRunAgain) {
+  screen.windows["Kevo:WinCierre"] = [&](Window& window) {
+    LeaveRunOf("CEMBA");
+    window.Accept(kOk);
+  };
+  OpenChosen([](Window& window) { window.Accept(kOk); });
+  EXPECT_THAT(company.log(), Not(HasSubstr("EJECUTAR")));
+  EXPECT_FALSE(company.period_closed());
+}
+
 TEST_F(WindowsTest, NothingRunsWhenTheRunRegisterCannotBeRead) {
   OpenChosen([&](Window& window) {
     company.faults.FailStatements("TOP 1 1 FROM PCID");

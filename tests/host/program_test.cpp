@@ -58,6 +58,7 @@ TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
       {"close --db a.db --payroll Q M", 2, "--period"},
       {kClose + " --only CEMBA,CEMBO", 2, "CEMBO no es un proceso"},
       {kClose + " --log .", 2, "No se puede escribir el registro"},
+      {kClose + " --log a.db", 2, "No se puede escribir el registro"},
       {"sample --db none.db --employees 0", 2, "--employees"},
   };
   const Snapshot before = Tables();

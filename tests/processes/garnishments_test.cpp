@@ -53,7 +53,7 @@ TEST(Garnishments, CountOnlyTheirOwnAppliedMovementsAndJournalWhatTheyWere) {
   company.AddEmployee("E2", {{"CLASE_NOM", "X"}});
   AddGarnishment(company, {{"SLD_MXM", 1000}, {"VLR_ACUM", 5}}, {1});
   AddGarnishment(company, {{"SLD_MXM", 1000}}, {64}, "E2");
-  company.AddMovement("E1", "2100", 2, {{"N_PRESTAMO", 1}, {"ESTADO", "2"}});
+  company.AddMovement("E1", "2100", 2, {{"N_PRESTAMO", 1}, {"ESTADO", Null()}});
   company.AddMovement("E1", "2100", 4, {{"N_PRESTAMO", 1}, {"ESTADO", "1"}});
   company.AddMovement("E1", "2100", 8, {{"N_PRESTAMO", 1}, {"PERIODO", "02"}});
   company.AddMovement("E1", "2101", 16, {{"N_PRESTAMO", 1}});
@@ -64,7 +64,7 @@ TEST(Garnishments, CountOnlyTheirOwnAppliedMovementsAndJournalWhatTheyWere) {
   EXPECT_EQ(Concat(entry.PROCESO, " ", entry.EMPLEADO, " ", entry.CNSDEMODULO, " ", entry.ACUM_PAG,
                    " ", entry.VALOR, " ", entry.MONTO_T, " ", entry.USUARIO, " ", entry.CNSQWEB),
             "CEMBA E1 1 5 3 1000 ANA 77");
-  EXPECT_EQ(entry.CNSPCID, "2026121603600001");
+  EXPECT_EQ(entry.CNSPCID, "2026121603600002");
   EXPECT_THAT(company.screen.steps, ElementsAre("500  Embargo CIV"));
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/test_company.h"
 
 #include "closing/closing_window.h"
+#include "closing/unfinished_runs.h"
 #include "closing/web_entry.h"
 #include "platform/data/conditions.h"
 #include "platform/drivers/sqlite/sqlite_driver.h"
@@ -174,7 +175,8 @@ Sql TestCompany::InKeyOrder(const Table& table, const Sql& where) {
 
 std::vector<std::string> TestCompany::Tags() {
   std::vector<std::string> tags;
-  for (const Pcid& entry : All<Pcid>()) tags.push_back(entry.CIERREDE.str());
+  for (const Pcid& entry : All<Pcid>(Sql("PROCESO <> ?", kUnfinishedMark)))
+    tags.push_back(entry.CIERREDE.str());
   return tags;
 }
 

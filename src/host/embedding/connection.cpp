@@ -19,7 +19,9 @@ Status Refusal(const DatabaseName& name, std::string_view reason, std::string_vi
 }
 
 Result<Connection> Connect(const DatabaseName& name, IfMissing if_missing) {
-  const std::filesystem::path file = LocalPath(name.secret());
+  // An absolute path is never one of the names that SQLite gives a meaning of its own.
+  std::error_code ignored;
+  const std::filesystem::path file = std::filesystem::absolute(LocalPath(name.secret()), ignored);
   if (if_missing == IfMissing::kFail && !FileExists(file)) return Refusal(name, "no existe");
   Result<std::unique_ptr<Driver>> driver = OpenSqlite(file, if_missing);
   if (!driver) return Refusal(name, "no se puede abrir: ", driver.status().detail());

@@ -66,7 +66,8 @@ ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
     return Complain(kRefused, Concat("Otro cierre o liquidación está usando ", name.shown()));
   }
   TextFile& log = hosted_.emplace(std::move(*db), screen, LogFile(options, name)).session().rru;
-  if (!log.Open()) {
+  std::error_code ignored;
+  if (std::filesystem::equivalent(log.path(), LocalPath(name.shown()), ignored) || !log.Open()) {
     return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string()));
   }
   log_start_ = log.size();

@@ -75,12 +75,17 @@ bool Database::RunAsGroup(const std::function<void()>& work) {
   } else if (Count(driver_->BeginGroup()).ok()) {
     in_group_ = true;
     work();
+    if (failures_at_begin_) {
+      Count(Status::Error("Quedó una transacción abierta")).Unreported();
+      Rollback().Unreported();
+    }
     if (std::exchange(in_group_, false)) Count(driver_->EndGroup()).Unreported();
   }
   return failures_ == before;
 }
 
 Status Database::MakeDurable() {
+  if (failures_at_begin_) return Count(Status::Error("Hay una transacción abierta"));
   if (!in_group_) return {};
   Status ended = Count(driver_->EndGroup());
   in_group_ = Count(driver_->BeginGroup()).ok();

@@ -6,10 +6,17 @@
 namespace kevo {
 namespace {
 
+// The rows of a rights table for one procedure, whose name is matched case-blind.
+template <typename Row>
+Selection<Row> RightsTo(Database& db, std::string_view application, std::string_view procedure,
+                        const Sql& more = {}) {
+  return db.Select<Row>(Sql("SELECT * FROM ? WHERE APLICACION = ? AND UPPER(RTRIM(PROCESO)) = ? ?",
+                            Identifier::From(Row::table().name).value(), application,
+                            Upper(procedure), more));
+}
+
 Spu RightOfUser(Database& db, const Framework& zul, std::string_view procedure) {
-  const Selection<Spu> rights = db.Select<Spu>(
-      Sql("SELECT * FROM SPU WHERE SPU.APLICACION = ? AND UPPER(RTRIM(SPU.PROCESO)) = ?",
-          zul.APLICACION, Upper(procedure)));
+  const Selection<Spu> rights = RightsTo<Spu>(db, zul.APLICACION, procedure);
   for (const Spu& right : rights) {
     if (SameWord(right.USUARIO, zul.USUARIO)) return right;
   }
@@ -51,13 +58,14 @@ bool O_VERIFI(Database& db, Framework& zul, std::string_view procedure) {
 }
 
 Text<1> LEERSPR(Database& db, std::string_view application, std::string_view procedure) {
-  const Result<Spr> mode = db.Fetch<Spr>(application, procedure);
+  const Result<Spr> mode = RightsTo<Spr>(db, application, procedure).First();
   return mode.failed() ? Text<1>("1") : mode->MODO;
 }
 
 Text<2> LEERSCC(Database& db, std::string_view application, std::string_view procedure,
                 std::string_view control, std::string_view group) {
-  const Result<Scc> right = db.Fetch<Scc>(application, procedure, control, group);
+  const Sql of_group(" AND UPPER(RTRIM(CONTROL)) = ? AND GRUPO = ?", Upper(control), group);
+  const Result<Scc> right = RightsTo<Scc>(db, application, procedure, of_group).First();
   return right.failed() ? Text<2>("1D") : right->DERECHO;
 }
 

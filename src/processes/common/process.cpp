@@ -29,7 +29,8 @@ Sql Process::MovementsPaying(std::string_view employee, std::string_view number)
 Sql Process::AppliedMovements(std::string_view employee, std::string_view number,
                               std::string_view concept_code) const {
   return MovementsPaying(employee, number) +
-         Sql(" AND MLQ.ESTADO <> ? AND MLQ.CONCEPTO = ?", "1", concept_code);
+         Sql(" AND (MLQ.ESTADO <> ? OR MLQ.ESTADO IS NULL) AND MLQ.CONCEPTO = ?", "1",
+             concept_code);
 }
 
 Paid Process::SumMovements(const Sql& movements) {

@@ -16,6 +16,17 @@ Sql RowsOfRun(std::string_view process, const PayrollPeriod& period) {
   return Sql("PCID.PROCESO = ? AND ?", process, InPeriod("PCID", period));
 }
 
+Status InsertPcidStamped(Session& session, std::string_view process, Pcid& entry) {
+  const Instant now = session.clock.Now();
+  entry.PROCESO = process;
+  entry.period() = session.glo.period();
+  entry.USUARIO = session.glo.USUARIO;
+  entry.FECHA = now.date;
+  entry.HORA = now.time;
+  entry.CNSQWEB = session.zul.ID_WEB;
+  return session.stamps.Insert(entry, "CNSPCID", DateAndTime);
+}
+
 Pcid Tagged(std::string_view tag) {
   Pcid entry;
   entry.CIERREDE = tag;
@@ -27,7 +38,7 @@ Status RunRegister::AddPcidRow(Pcid entry, const Record& saved) {
     const std::string bits = saved.nulls.to_string();
     entry.DETALLEMCP = bits.substr(bits.find('1'));
   }
-  return InsertPcidStamped(entry);
+  return Write(entry);
 }
 
 void RunRegister::RestoreNulls(const Pcid& entry, Record& row) {
@@ -38,16 +49,9 @@ void RunRegister::RestoreNulls(const Pcid& entry, Record& row) {
   }
 }
 
-Status RunRegister::InsertPcidStamped(Pcid& entry) {
+Status RunRegister::Write(Pcid& entry) {
   Session& session = procedure_.session();
-  const Instant now = session.clock.Now();
-  entry.PROCESO = session.pci.PROCESO;
-  entry.period() = session.glo.period();
-  entry.USUARIO = session.glo.USUARIO;
-  entry.FECHA = now.date;
-  entry.HORA = now.time;
-  entry.CNSQWEB = session.zul.ID_WEB;
-  return session.stamps.Insert(entry, "CNSPCID", DateAndTime);
+  return InsertPcidStamped(session, session.pci.PROCESO, entry);
 }
 
 bool RunRegister::WriteRunMarker(const Pcid& marker) {

@@ -10,6 +10,9 @@ namespace kevo {
 // The condition on the run-register rows of one process and period.
 Sql RowsOfRun(std::string_view process, const PayrollPeriod& period);
 
+// Inserts `entry` as a row of `process` for the session's period, with a fresh stamp.
+Status InsertPcidStamped(Session& session, std::string_view process, Pcid& entry);
+
 // A journal entry that says only which change it undoes.
 Pcid Tagged(std::string_view tag);
 inline bool HasTag(const Pcid& entry, std::string_view tag) {
@@ -57,7 +60,7 @@ class RunRegister {
   // If the insert fails the entry is withdrawn, lest a reversal delete a row that was there before.
   template <typename Row>
   Status Add(Pcid entry, Row& row) {
-    if (Status journalled = InsertPcidStamped(entry); journalled.failed()) return journalled;
+    if (Status journalled = Write(entry); journalled.failed()) return journalled;
     Status inserted = db_.Insert(row);
     if (inserted.failed()) db_.Delete(entry).Unreported();
     return inserted;
@@ -102,7 +105,7 @@ class RunRegister {
   }
 
  private:
-  Status InsertPcidStamped(Pcid& entry);
+  Status Write(Pcid& entry);
   Sql Rows(const Sql& only = {}) const;
   static void RestoreNulls(const Pcid& entry, Record& row);
 

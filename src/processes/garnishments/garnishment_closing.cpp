@@ -54,6 +54,7 @@ void GarnishmentClosing::AccumulateGarnishments() {
   progress_.Start(db_.CountRows(Ebe::table()));
   for (const Ebe& garnishment : Select<Ebe>(GarnishmentsWithMaximum())) {
     progress_.Step(" Embargo ", garnishment.EMBARGO);
+    if (garnishment.SLD_MXM <= 0) continue;
     const Decimal deducted = SumGarnishmentMovements(garnishment);
     if (deducted > 0) UpdateGarnishment(garnishment, deducted);
   }
@@ -79,9 +80,9 @@ void GarnishmentClosing::UpdateGarnishment(const Ebe& garnishment, Decimal deduc
 
 void GarnishmentClosing::RestoreGarnishment(const Pcid& entry) {
   if (!HasTag(entry, kTag)) return;
-  const Sql journalled(
-      "SELECT * FROM EBE WHERE EBE.EMPLEADO = ? AND EBE.CNSEBE = ? AND EBE.CONCEPTO = ?",
-      entry.EMPLEADO, ToInt(entry.CNSDEMODULO), entry.CONCEPTO);
+  // Not by its concept, which may have been corrected since.
+  const Sql journalled("SELECT * FROM EBE WHERE EBE.EMPLEADO = ? AND EBE.CNSEBE = ?",
+                       entry.EMPLEADO, ToInt(entry.CNSDEMODULO));
   for (const Ebe& garnishment : Select<Ebe>(journalled)) {
     Ebe restored = garnishment;
     restored.VLR_ACUM = entry.ACUM_PAG;

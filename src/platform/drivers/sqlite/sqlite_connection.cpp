@@ -28,7 +28,11 @@ Decimal SumSoFar(const void* state) {
 }
 
 void AddToSum(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
-  if (sqlite3_value_type(values[0]) == SQLITE_NULL) return;
+  const int type = sqlite3_value_numeric_type(values[0]);
+  if (type == SQLITE_NULL) return;
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER && sqlite3_value_bytes(values[0]) > 0) {
+    return sqlite3_result_error(context, "SUM de un valor que no es un número", -1);
+  }
   void* state = sqlite3_aggregate_context(context, sizeof(Decimal));  // Starts as zero bytes.
   if (state == nullptr) return sqlite3_result_error_nomem(context);
   const Decimal sum = SumSoFar(state) + sqlite3_value_double(values[0]);
