@@ -1,0 +1,124 @@
+#include "processes/common/cost_centre_histories.h"
+
+#include <utility>
+
+#include "processes/common/cost_centre_shares.h"
+
+namespace kevo {
+namespace {
+
+void operator+=(Posting& total, const Posting& more) {
+  total.quantity += more.quantity;
+  total.hours += more.hours;
+  total.value += more.value;
+}
+
+Posting operator-(const Posting& a, const Posting& b) {
+  return {a.quantity - b.quantity, a.hours - b.hours, a.value - b.value};
+}
+
+Posting PartOf(const Posting& posting, Decimal part, Decimal whole) {
+  const auto scaled = [&](Decimal amount) { return Prorate(amount, part, whole).value_or(0); };
+  return {scaled(posting.quantity), scaled(posting.hours), scaled(posting.value)};
+}
+
+// The month's number, padded in the way that the calendar pads its own.
+std::string SpellMonth(Date date, std::string_view calendar_month) {
+  if (calendar_month.starts_with(' ')) return Concat(date.month() < 10 ? " " : "", date.month());
+  return Digits(date.month(), calendar_month.size());
+}
+
+// Adds to the stored row, or to `blank` when there is none.
+template <typename History>
+Status AddToHistory(Database& db, const Result<History>& stored, const History& blank,
+                    const Posting& posting) {
+  if (stored.failed()) return stored.status();
+  History row = stored ? *stored : blank;
+  AddTo(row.CANTIDAD, posting.quantity);
+  AddTo(row.HORAS, posting.hours);
+  AddTo(row.VALOR, posting.value);
+  return stored ? db.Update(*stored, row) : db.Insert(row);
+}
+
+}  // namespace
+
+void CostCentreHistories::PostCostCentreHistories(std::string_view cost_centre,
+                                                  std::string_view concept_code,
+                                                  const Posting& posting) {
+  posted_[cost_centre][concept_code] += posting;
+}
+
+void CostCentreHistories::Write() {
+  for (const auto& [cost_centre, by_concept] : Distribute(std::exchange(posted_, {}))) {
+    for (const auto& [concept_code, posting] : by_concept) {
+      AddPeriodCostCentreHistory(cost_centre, concept_code, posting);
+      SplitMonthlyCostCentreHistory(cost_centre, concept_code, posting);
+    }
+  }
+}
+
+CostCentreHistories::ByCostCentre CostCentreHistories::Distribute(const ByCostCentre& posted) {
+  ByCostCentre distributed;
+  for (const auto& [home, by_concept] : posted) {
+    for (const auto& share : DistributeByCostCentreGrouping(procedure_, options_.grouping, home)) {
+      for (const auto& [concept_code, posting] : by_concept) {
+        distributed[share.cost_centre][concept_code] += PartOf(posting, share.percentage, 100);
+      }
+    }
+  }
+  return distributed;
+}
+
+void CostCentreHistories::AddPeriodCostCentreHistory(std::string_view cost_centre,
+                                                     std::string_view concept_code,
+                                                     const Posting& posting) {
+  const Cpr& period = procedure_.session().cpr;
+  Hcc blank;
+  blank.ANO = period.ANO;
+  blank.MES = period.MES;
+  blank.PERIODO = period.PERIODO;
+  blank.CCOSTO = cost_centre;
+  blank.CONCEPTO = concept_code;
+  blank.F_INI = period.F_INI;
+  blank.F_FIN = period.F_FIN;
+
+  Database& db = procedure_.db();
+  const auto stored = db.Fetch<Hcc>(blank.ANO, blank.MES, blank.PERIODO, cost_centre, concept_code);
+  Report(AddToHistory(db, stored, blank, posting), Hcc::table());
+}
+
+// The first month takes the remainder, so that the two always add up to the whole.
+void CostCentreHistories::SplitMonthlyCostCentreHistory(std::string_view cost_centre,
+                                                        std::string_view concept_code,
+                                                        const Posting& posting) {
+  const Cpr& period = procedure_.session().cpr;
+  const auto& split = options_.month_split;
+  const Posting last = split ? PartOf(posting, split->days, split->of) : posting;
+  AddMonthlyCostCentreHistory(period.F_FIN, cost_centre, concept_code, last);
+  if (split) AddMonthlyCostCentreHistory(period.F_INI, cost_centre, concept_code, posting - last);
+}
+
+void CostCentreHistories::AddMonthlyCostCentreHistory(Date month, std::string_view cost_centre,
+                                                      std::string_view concept_code,
+                                                      const Posting& posting) {
+  Hcm blank;
+  blank.ANO = Concat(month.year());
+  blank.MES = SpellMonth(month, procedure_.session().cpr.MES);
+  blank.CCOSTO = cost_centre;
+  blank.CONCEPTO = concept_code;
+
+  Database& db = procedure_.db();
+  const auto stored = db.Fetch<Hcm>(blank.ANO, blank.MES, cost_centre, concept_code);
+  if (options_.journal_month && !stored.failed()) {
+    const Status journalled = options_.journal_month(stored ? *stored : blank, !stored);
+    if (journalled.failed()) return Report(journalled, Hcm::table());
+  }
+  Report(AddToHistory(db, stored, blank, posting), Hcm::table());
+}
+
+void CostCentreHistories::Report(const Status& status, const Table& history) {
+  if (!status.failed()) return;
+  options_.report ? options_.report(status, history) : procedure_.CheckSqlResult(status, {});
+}
+
+}  // namespace kevo
