@@ -41,6 +41,8 @@ void RIVO_PROCQTX(void);
 
 /* The closing processes. Each closes the period of the session or, when the current process row
  * says so, reverses its closing. */
+void CAUSE(void); /* Absences. */
+void CAUXI(void); /* Aids. */
 void CEMBA(void); /* Garnishments. */
 
 #ifdef __cplusplus

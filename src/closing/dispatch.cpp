@@ -1,5 +1,7 @@
 #include "closing/dispatch.h"
 
+#include "processes/absences/absence_closing.h"
+#include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
 
 namespace kevo {
@@ -11,6 +13,8 @@ struct ClosingProcess {
 };
 
 constexpr ClosingProcess kProcesses[] = {
+    {"CAUSE", CAUSE},  // Absences.
+    {"CAUXI", CAUXI},  // Aids.
     {"CEMBA", CEMBA},  // Garnishments.
 };
 

@@ -5,6 +5,8 @@
 #include "closing/run_window.h"
 #include "frame/module.h"
 #include "kevo/kevo.h"
+#include "processes/absences/absence_closing.h"
+#include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
 
 namespace {
@@ -34,4 +36,6 @@ void LIQ2601(const char* request) {
 void KEVO_WINCIERRE() { InSession(kevo::WINCIERRE); }
 void RIVO_PROCQTX() { InSession(kevo::PROCQTX); }
 
+void CAUSE() { AsOneGroup(kevo::CAUSE); }
+void CAUXI() { AsOneGroup(kevo::CAUXI); }
 void CEMBA() { AsOneGroup(kevo::CEMBA); }

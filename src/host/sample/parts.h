@@ -8,6 +8,8 @@ namespace kevo {
 
 // The earnings and deductions that every employee has: concepts 1001 to 1010 and 2001 to 2007.
 void AddRegularPay(SampleCompany& company);
+void AddAbsences(SampleCompany& company);
+void AddAids(SampleCompany& company);
 void AddGarnishments(SampleCompany& company);
 
 }  // namespace kevo

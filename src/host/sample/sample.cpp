@@ -8,6 +8,8 @@ Status WriteSampleCompany(Database& db, int employees) {
   if (Status begun = db.Begin(); begun.failed()) return begun;
   SampleCompany company(db, employees);
   AddRegularPay(company);
+  AddAbsences(company);
+  AddAids(company);
   AddGarnishments(company);
   return db.Commit();
 }

@@ -1,0 +1,153 @@
+#include "processes/aids/aid_closing.h"
+
+#include <algorithm>
+
+#include "platform/data/row_cache.h"
+#include "platform/support/currency.h"
+#include "platform/support/variables.h"
+#include "processes/common/process.h"
+
+namespace kevo {
+namespace {
+
+constexpr std::string_view kTag = "AXE";
+
+Axe AfterPayment(Axe aid, Decimal paid) {
+  aid.ACUMULADO = std::min<Decimal>(aid.ACUMULADO + paid, aid.MONTO).ToDouble();
+  return aid;
+}
+
+Pcid EntryFor(const Axe& aid) {
+  Pcid entry = Tagged(kTag);
+  entry.EMPLEADO = aid.EMPLEADO;
+  entry.CNSDEMODULO = aid.N_AUXILIO;
+  entry.ACUM_PAG = aid.ACUMULADO;
+  entry.NROCONTRATO = aid.NROCONTRATO;
+  return entry;
+}
+
+class AidClosing : public Process {
+ public:
+  explicit AidClosing(Session& session) : Process(session, Clears::kCount) {}
+
+  void Run();
+  void CheckSqlResult(const Status& status, const Sql& sql) override;
+
+ private:
+  void AccumulateAids();
+  Sql OpenAids() const;
+  void AccumulateAid(const Axe& aid);
+  Decimal ComputeAidPayment(const Axe& aid, std::string_view concept_code);
+  Result<Decimal> ConvertAidCurrency(Decimal paid, std::string_view concept_code);
+  void UpdateAid(const Axe& aid, Decimal paid);
+  void RestoreAid(const Pcid& entry);
+
+  RowCache<Axt> types_{db_};
+  ConceptVariables variables_{db_};
+};
+
+void AidClosing::Run() {
+  ReadSettings(db_, {{"CAUXI:Debug", "Visualizar CAUXI", kNumerica, "0", tracing_}});
+  if (reversing()) {
+    return register_.ReverseProcessRun({[this](const Pcid& entry) { RestoreAid(entry); }});
+  }
+  AccumulateAids();
+  register_.WriteRunMarker();
+}
+
+void AidClosing::CheckSqlResult(const Status& status, const Sql& sql) {
+  if (status.failed()) {
+    const std::string cause = Concat(status.detail(), " ", sql);
+    if (session_.interactive()) {
+      session_.CopyAndStop(sql.ToString(), Concat(status.text(), "  ", cause));
+    }
+    Log(status.text(), "   ", cause);
+  }
+  Trace(sql);
+}
+
+void AidClosing::AccumulateAids() {
+  progress_.Start(db_.CountRows(Axe::table()));
+  for (const Axe& aid : Select<Axe>(OpenAids())) {
+    progress_.Step("Auxilio ", aid.N_AUXILIO);
+    Trace("");
+    Trace(" EMPLEADO ", aid.EMPLEADO, " TIPO DE AUXILIO ", aid.AUXILIO, " AXE:N_AUXILIO ",
+          aid.N_AUXILIO);
+    Trace(" MONTO ", aid.MONTO, " ACUMULADO ", aid.ACUMULADO, " AXE.CUOTA ", aid.CUOTA);
+    AccumulateAid(aid);
+  }
+}
+
+Sql AidClosing::OpenAids() const {
+  return Sql(
+      "SELECT * FROM AXE,EMP WHERE ? AND AXE.ACUMULADO < AXE.MONTO AND AXE.MONTO > 0?"
+      " ORDER BY EMP.APELLIDO,AXE.EMPLEADO,AXE.AUXILIO,AXE.N_AUXILIO",
+      OfPayrollEmployees("AXE"), OnlyThosePaid());
+}
+
+void AidClosing::AccumulateAid(const Axe& aid) {
+  const Result<Axt>& type = types_.Fetch(aid.AUXILIO);
+  if (!type) {
+    return Trace(" ATENCION para EMPLEADO ", aid.EMPLEADO, " AUXILIO ", aid.AUXILIO,
+                 " no encontrado en AXT");
+  }
+  glo_.TAB_C.CONCEPTO = type->CONCEPTO;
+  const Decimal paid = ComputeAidPayment(aid, type->CONCEPTO);
+  if (paid <= 0) {
+    return Trace(" ATENCION Pago no encontrado EMPLEADO ", aid.EMPLEADO, " AUXILIO ", aid.AUXILIO,
+                 " MONTO ", aid.MONTO, " ACUMULADO ", aid.ACUMULADO);
+  }
+  const Result<Decimal> converted = ConvertAidCurrency(paid, type->CONCEPTO);
+  if (!converted) return Log("CAUXI - Auxilio ", aid.N_AUXILIO, ": ", converted.status().detail());
+  UpdateAid(aid, *converted);
+}
+
+// An aid that is not paid through the payroll is paid whole, by a payable.
+Decimal AidClosing::ComputeAidPayment(const Axe& aid, std::string_view concept_code) {
+  if (aid.FORMAPAGO.empty() || SameWord(aid.FORMAPAGO, "N")) {
+    return SumMovements(AppliedMovements(aid.EMPLEADO, aid.N_AUXILIO, concept_code)).value;
+  }
+  return aid.CNSFCT.empty() ? 0 : aid.MONTO;
+}
+
+Result<Decimal> AidClosing::ConvertAidCurrency(Decimal paid, std::string_view concept_code) {
+  const Decimal other_currency = Decimal::Parse(variables_.VARCPTGEN(concept_code, "OtraMoneda"));
+  Trace(" multiplemonedas tbc:concepto ", concept_code, " loc:OtraMoneda ", other_currency);
+  if (other_currency == 0) return paid;
+  const Text<20> of_employer = variables_.VARCPTGEN(concept_code, "MND_PATRON");
+  Trace(" tbc:concepto ", concept_code, " MND_PATRON ", of_employer);
+  if (of_employer.empty()) return paid;
+  const Text<20> of_payment = variables_.VARCPTGEN(concept_code, "MND_PAGO");
+  Trace(" tbc:concepto ", concept_code, " MND_PAGO ", of_payment, " PagAcm$ ", paid);
+  if (of_payment.empty()) return paid;
+
+  glo_.TAB_C.REDONDEO = variables_.VARCPTGEN(concept_code, "Redondeo");
+  auto converted = O_MULTIPLEMND(db_, paid, of_payment, of_employer, glo_.TAB_C.REDONDEO);
+  Trace(" Para el concepto ", concept_code, " MND_PAGO ", of_payment, " convertido PagAcm$ ",
+        *converted);
+  return converted;
+}
+
+void AidClosing::UpdateAid(const Axe& aid, Decimal paid) {
+  const Axe after = AfterPayment(aid, paid);
+  register_.Change(EntryFor(aid), aid, after).Unreported();
+  Trace(" MODIFICA AXE, axe:acumulado ", after.ACUMULADO, " AXE:MONTO ", after.MONTO, " PagAcm$ ",
+        paid);
+}
+
+void AidClosing::RestoreAid(const Pcid& entry) {
+  if (!HasTag(entry, kTag)) return;
+  const Sql journalled("SELECT * FROM AXE WHERE AXE.EMPLEADO = ? AND AXE.N_AUXILIO = ?",
+                       entry.EMPLEADO, entry.CNSDEMODULO);
+  for (const Axe& aid : Select<Axe>(journalled)) {
+    Axe restored = aid;
+    restored.ACUMULADO = entry.ACUM_PAG;
+    register_.Restore(entry, aid, restored).Unreported();
+  }
+}
+
+}  // namespace
+
+void CAUXI(Session& session) { AidClosing(session).Run(); }
+
+}  // namespace kevo

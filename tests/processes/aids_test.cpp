@@ -1,0 +1,84 @@
+#include "tests/support/properties.h"
+
+namespace kevo {
+namespace {
+
+// An aid of 1000 for E1, with one movement that pays it.
+void AddAid(TestCompany& company, const Fields& fields, double paid) {
+  company.AddEmployee("E1");
+  company.Add<Axt>({{"AUXILIO", "EDU"}, {"CONCEPTO", "1220"}});
+  Axe aid;
+  aid.EMPLEADO = "E1";
+  aid.N_AUXILIO = "X1";
+  aid.AUXILIO = "EDU";
+  aid.MONTO = 1000;
+  company.Add(fields, aid);
+  company.AddMovement("E1", "1220", paid, {{"N_PRESTAMO", "X1"}});
+}
+
+void PayInDollars(TestCompany& company) {
+  company.SetConceptVariable("1220", "OtraMoneda", "1");
+  company.SetConceptVariable("1220", "MND_PAGO", "USD");
+  company.SetConceptVariable("1220", "MND_PATRON", "COP");
+  company.Add<Mnd>({{"MONEDA", "USD"}, {"MONEDA_DESTINO", "COP"}, {"TASA", 12.345}});
+}
+
+TEST(Aids, AccumulateWhatWasPaidUpToTheirAmount) {
+  const struct {
+    const char* name;
+    Fields aid;
+    double paid, after;
+    const char* tag;
+  } kCases[] = {
+      // clang-format off
+      // name                     aid                                        paid  after  journal
+      {"an instalment",           {{"ACUMULADO", 0.1}, {"FORMAPAGO", "n"}},   0.2,   0.3, "AXE"},
+      {"never beyond the amount", {{"ACUMULADO", 900}},                       300,  1000, "AXE"},
+      {"no form of payment",      {{"FORMAPAGO", Null()}, {"CNSFCT", "F1"}},  300,   300, "AXE"},
+      {"paid by a payable",       {{"FORMAPAGO", "C"}, {"CNSFCT", "F1"}},     300,  1000, "AXE"},
+      {"awaiting its payable",    {{"FORMAPAGO", "C"}},                       300,     0, ""},
+      {"a refund",                {{"ACUMULADO", 900}},                      -300,   900, ""},
+      {"closed already",          {{"ACUMULADO", 1000}},                      300,  1000, ""},
+      {"of an unknown type",      {{"AUXILIO", "OTRO"}},                      300,     0, ""},
+      // clang-format on
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TestCompany company;
+    AddAid(company, c.aid, c.paid);
+    ASSERT_TRUE(company.Close({"CAUXI"})) << company.log();
+    EXPECT_EQ(company.Only<Axe>().ACUMULADO, c.after);
+    EXPECT_THAT(company.Tags(), ElementsAre(c.tag));
+  }
+}
+
+TEST(Aids, AreConvertedWithTheRoundingOfTheirOwnConcept) {
+  const struct {
+    const char *variable, *value;
+    bool satisfactory;
+    double after;
+  } kCases[] = {
+      {"Redondeo", "", true, 123.45}, {"Redondeo", "D", true, 120}, {"OtraMoneda", "0", true, 10},
+      {"MND_PATRON", "", true, 10},   {"MND_PAGO", "", true, 10},   {"MND_PAGO", "EUR", false, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Concat(c.variable, " = ", c.value));
+    TestCompany company;
+    company.session.glo.TAB_C.REDONDEO = "M";
+    AddAid(company, {}, 10);
+    PayInDollars(company);
+    company.SetConceptVariable("1220", c.variable, c.value);
+    EXPECT_EQ(company.Close({"CAUXI"}), c.satisfactory) << company.log();
+    EXPECT_EQ(company.Only<Axe>().ACUMULADO, c.after);
+  }
+}
+
+TEST(Aids, AreUndoneExactlyWhateverFails) {
+  TestCompany company;
+  AddAid(company, {{"ACUMULADO", 900}, {"FORMAPAGO", Null()}}, 10);
+  PayInDollars(company);
+  ExpectSafeUnderFaults(company, {"CAUXI"});
+}
+
+}  // namespace
+}  // namespace kevo
