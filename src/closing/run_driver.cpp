@@ -62,21 +62,21 @@ void LogAndDispatch(Session& session) {
   DispatchClosingProcess(session);
 }
 
-void ReverseOnce(Session& session, std::string_view process) {
-  if (!session.db.RunAsGroup([&] { LogAndDispatch(session); })) return;
-  ClearUnfinished(session, process).Unreported();
-}
-
-void CloseOnce(Session& session, std::string_view process) {
-  // Someone else may have run it since the list was built.
+// Someone else may have run the process since the list was built.
+bool MayRun(Session& session, std::string_view process) {
+  if (ToInt(session.pci.REVERSAR) == 1) return true;
   const Result<bool> ran = ProcessRan(session, process);
   if (*ran) session.Fail("Cierre ", process, " Ya efectuado NO indico Reversion");
-  if (*ran || ran.failed()) return;
+  return !*ran && !ran.failed();
+}
 
+void RunUnderMark(Session& session, std::string_view process) {
   // CCNOM is all or nothing, and has no reversal that could clear a mark.
   if (SameWord(process, "CCNOM")) return LogAndDispatch(session);
+  const int failures_before = session.db.failures();
   if (MarkUnfinished(session, process).failed()) return;
-  if (!session.db.RunAsGroup([&] { LogAndDispatch(session); })) {
+  LogAndDispatch(session);
+  if (session.db.failures() != failures_before) {
     const Result<bool> left_rows = ProcessRan(session, process);
     if (*left_rows || left_rows.failed()) return;
   }
@@ -84,8 +84,9 @@ void CloseOnce(Session& session, std::string_view process) {
 }
 
 void RunProcess(Session& session, QueuedProcess& queued) {
-  const auto run = ToInt(session.pci.REVERSAR) == 1 ? ReverseOnce : CloseOnce;
-  queued.failed = !session.db.RunAsGroup([&] { run(session, queued.PROCESO); });
+  queued.failed = !session.db.RunAsGroup([&] {
+    if (MayRun(session, queued.PROCESO)) RunUnderMark(session, queued.PROCESO);
+  });
   if (!queued.failed) return;
   session.Log(" PROCESO ", queued.PROCESO, " CON ERRORES: ", session.db.last_failure().Describe());
 }

@@ -17,10 +17,10 @@ Status ClearUnfinished(Session& session, std::string_view process) {
   return session.db.Execute(marks).status();
 }
 
-std::vector<Text<12>> UnfinishedProcesses(Session& session) {
-  std::vector<Text<12>> processes;
+std::set<Text<12>> UnfinishedProcesses(Session& session) {
+  std::set<Text<12>> processes;
   for (const Pcid& mark : session.db.Select<Pcid>(RunOfProcess(session, kUnfinishedMark))) {
-    if (*ProcessRan(session, mark.CNSDEMODULO)) processes.emplace_back(mark.CNSDEMODULO);
+    if (*ProcessRan(session, mark.CNSDEMODULO)) processes.emplace(mark.CNSDEMODULO);
   }
   return processes;
 }
