@@ -14,21 +14,6 @@ constexpr std::array kSurnames = {"Álvarez",  "Benítez", "Cárdenas", "Díaz",
 constexpr std::array kNames = {"Ana",   "Andrés", "Camila", "Diego", "Inés", "José",
                                "Lucía", "María",  "Óscar",  "Sofía", "Tomás"};
 
-// Twice a month: from the 1st to the 15th, and from the 16th to the end.
-Cpr HalfMonth(Date month, int half) {
-  Cpr period;
-  period.TIPO_NOM = "Q";
-  period.CLASE_NOM = "M";
-  period.ANO = Digits(month.year(), 4);
-  period.MES = Digits(month.month(), 2);
-  period.PERIODO = Digits(half, 2);
-  period.DESCRIPCION =
-      Concat(half == 1 ? "Primera" : "Segunda", " quincena ", period.MES, "/", period.ANO);
-  period.F_INI = half == 1 ? month : month + 15;
-  period.F_FIN = month + (half == 1 ? 14 : O_LASTDAY(month) - 1);
-  return period;
-}
-
 OrganisationCodes CodesOf(int number) {
   OrganisationCodes codes;
   codes.CDGCIA = SampleCompany::kCompany;
@@ -80,21 +65,39 @@ void SampleCompany::AddCalendars() {
   for (int months = 11; months <= 14; ++months) {
     const Date month(2026, months, 1);
     const bool closed = month < period_.F_INI;
-    Cpr period;
     for (const int half : {1, 2}) {
-      period = HalfMonth(month, half);
+      Cpr period = HalfMonth(month, half);
       period.ESTADO = closed ? "1" : "";
       Add(period);
     }
-    Cpc accounting;
-    accounting.COMPANIA = kCompany;
-    accounting.ANO = period.ANO;
-    accounting.MES = period.MES;
-    accounting.FECHAINI = month;
-    accounting.FECHAFIN = period.F_FIN;
+    Cpc accounting = AccountingPeriodOf(HalfMonth(month, 1));
     accounting.CERRADO = closed ? 1 : 0;
     Add(accounting);
   }
+}
+
+Cpr SampleCompany::HalfMonth(Date month, int half) {
+  Cpr period;
+  period.TIPO_NOM = "Q";
+  period.CLASE_NOM = "M";
+  period.ANO = Digits(month.year(), 4);
+  period.MES = Digits(month.month(), 2);
+  period.PERIODO = Digits(half, 2);
+  period.DESCRIPCION =
+      Concat(half == 1 ? "Primera" : "Segunda", " quincena ", period.MES, "/", period.ANO);
+  period.F_INI = half == 1 ? month : month + 15;
+  period.F_FIN = month + (half == 1 ? 14 : O_LASTDAY(month) - 1);
+  return period;
+}
+
+Cpc SampleCompany::AccountingPeriodOf(const Cpr& period) {
+  Cpc accounting;
+  accounting.COMPANIA = kCompany;
+  accounting.ANO = period.ANO;
+  accounting.MES = period.MES;
+  accounting.FECHAINI = Date(period.F_INI.year(), period.F_INI.month(), 1);
+  accounting.FECHAFIN = accounting.FECHAINI + (O_LASTDAY(period.F_INI) - 1);
+  return accounting;
 }
 
 void SampleCompany::AddEmployee(int number) {

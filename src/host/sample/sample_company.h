@@ -19,6 +19,11 @@ class SampleCompany {
   // Writes the payroll, its calendars and its employees.
   SampleCompany(Database& db, int employees);
 
+  // The payroll pays twice a month: half 1 is from the 1st to the 15th, and half 2 the rest.
+  // `month` is its first day.
+  static Cpr HalfMonth(Date month, int half);
+  static Cpc AccountingPeriodOf(const Cpr& period);
+
   Database& db() { return db_; }
   const Cpr& period() const { return period_; }
   const std::vector<Emp>& employees() const { return employees_; }
