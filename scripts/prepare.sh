@@ -1,7 +1,7 @@
 # Shared by ./run and ./test, which set $root first.
 
 build=$root/build
-build_packages=(g++ cmake ninja-build libsqlite3-dev libcli11-dev)
+build_packages=(g++ cmake ninja-build libsqlite3-dev unixodbc-dev libcli11-dev)
 
 # Installs those of the named Debian packages that are missing. Elsewhere it only says what is needed.
 install_packages() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/drivers/odbc/odbc_driver.h"
 #include "platform/drivers/sqlite/sqlite_driver.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text_file.h"
@@ -21,9 +22,12 @@ Status Refusal(const DatabaseName& name, std::string_view reason, std::string_vi
 Result<Connection> Connect(const DatabaseName& name, IfMissing if_missing) {
   // An absolute path is never one of the names that SQLite gives a meaning of its own.
   std::error_code ignored;
-  const std::filesystem::path file = std::filesystem::absolute(LocalPath(name.secret()), ignored);
-  if (if_missing == IfMissing::kFail && !FileExists(file)) return Refusal(name, "no existe");
-  Result<std::unique_ptr<Driver>> driver = OpenSqlite(file, if_missing);
+  const std::filesystem::path file = std::filesystem::absolute(LocalPath(name.shown()), ignored);
+  if (name.is_file() && if_missing == IfMissing::kFail && !FileExists(file)) {
+    return Refusal(name, "no existe");
+  }
+  Result<std::unique_ptr<Driver>> driver =
+      name.is_file() ? OpenSqlite(file, if_missing) : OpenOdbc(name.connection_string());
   if (!driver) return Refusal(name, "no se puede abrir: ", driver.status().detail());
 
   Result<std::vector<std::string>> tables = (*driver)->TableNames();

@@ -13,11 +13,13 @@ class DatabaseName {
  public:
   explicit DatabaseName(std::string name) : name_(std::move(name)) {}
 
-  bool is_file() const { return !name_.starts_with("odbc:"); }
-  std::string shown() const { return is_file() ? name_ : "odbc:"; }
-  const std::string& secret() const { return name_; }
+  bool is_file() const { return !SameWord(name_.substr(0, kServer.size()), kServer); }
+  std::string shown() const { return is_file() ? name_ : "ODBC"; }
+  std::string connection_string() const { return name_.substr(kServer.size()); }
 
  private:
+  static constexpr std::string_view kServer = "odbc:";
+
   std::string name_;
 };
 

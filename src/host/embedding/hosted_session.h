@@ -11,7 +11,9 @@ namespace kevo {
 class HostedSession {
  public:
   HostedSession(std::unique_ptr<Database> db, Screen& screen, std::filesystem::path log_file)
-      : db_(std::move(db)), session_(*db_, screen, clock_, std::move(log_file)), scope_(session_) {}
+      : db_(std::move(db)), session_(*db_, screen, clock_, std::move(log_file)), scope_(session_) {
+    session_.glo.DRIVERPEGAR = db_->driver().concatenation();
+  }
 
   Session& session() { return session_; }
 

@@ -81,7 +81,6 @@ void Workplace::SetContext(const Options& options, Host host) {
   glo.CIAUSR = glo.EMPRESA = options.company;
   glo.USUARIO = options.user;
   glo.IDSEDE = "1";
-  glo.DRIVERPEGAR = "||";
   glo.PATHDLL = (ProgramFolder() / "libraries" / "").string();
 
   Framework& zul = session().zul;

@@ -25,6 +25,13 @@ struct Statement {
 
 struct Reply {
   std::size_t rows() const { return width == 0 ? 0 : cells.size() / width; }
+  // Every cell, as CellText spells it.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts(cells.size());
+    std::size_t position = 0;
+    for (std::string& text : texts) text = CellText(cells.Read(position));
+    return texts;
+  }
 
   CellBuffer cells;  // The rows selected, one after another.
   std::size_t width = 0;
@@ -42,6 +49,9 @@ class Driver {
 
   // Each statement stands or fails on its own, inside a group or transaction as well.
   virtual Status Run(const Statement& statement, Reply& reply) = 0;
+
+  // The engine's operator for joining two texts.
+  virtual std::string_view concatenation() const { return "||"; }
 
   virtual Result<std::vector<std::string>> TableNames() = 0;
   virtual Status CreateTable(const Table& table) = 0;

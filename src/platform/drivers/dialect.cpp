@@ -43,6 +43,17 @@ bool Is(const Tokens& tokens, std::size_t at, std::string_view word) {
 
 std::string Unqualified(const std::string& name) { return name.substr(name.rfind('.') + 1); }
 
+// The first of `ends` from `at` on that no inner bracket holds, or the bracket that closes there.
+std::size_t EndOfTerm(const Tokens& tokens, std::size_t at,
+                      std::initializer_list<std::string_view> ends = {}) {
+  const auto ends_here = [&](std::string_view end) { return Is(tokens, at, end); };
+  for (int depth = 0; at < tokens.size(); ++at) {
+    if (depth == 0 && (ends_here(")") || std::ranges::any_of(ends, ends_here))) break;
+    depth += Is(tokens, at, "(") - Is(tokens, at, ")");
+  }
+  return at;
+}
+
 void MoveTopToLimit(Tokens& tokens) {
   if (!Is(tokens, 0, "SELECT") || !Is(tokens, 1, "TOP") || tokens.size() < 3) return;
   tokens[1] = "LIMIT";
@@ -61,6 +72,31 @@ void UnqualifyAssignedColumns(Tokens& tokens) {
   }
 }
 
+void ReplaceExecByCall(Tokens& tokens) {
+  if (!Is(tokens, 0, "EXEC") || tokens.size() < 2) return;
+  tokens[0] = "CALL";
+  tokens.insert(tokens.begin() + 2, "(");
+  tokens.emplace_back(")");
+}
+
+void WrapArguments(Tokens& tokens, const Dialect::Wrapping& wrapping) {
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    if (!Is(tokens, at, wrapping.function) || !Is(tokens, at + 1, "(")) continue;
+    tokens.emplace(tokens.begin() + EndOfTerm(tokens, at + 2), wrapping.after);
+    tokens.emplace(tokens.begin() + at + 2, wrapping.before);
+  }
+}
+
+void SortNullFirst(Tokens& tokens) {
+  for (std::size_t at = 1; at < tokens.size(); ++at) {
+    if (!Is(tokens, at - 1, "ORDER") || !Is(tokens, at, "BY")) continue;
+    do {
+      at = EndOfTerm(tokens, at + 1, {",", "LIMIT"});
+      tokens[at - 1] += Is(tokens, at - 1, "DESC") ? " NULLS LAST" : " NULLS FIRST";
+    } while (Is(tokens, at, ","));
+  }
+}
+
 void ReplaceServerNames(Tokens& tokens, const Dialect& dialect) {
   for (std::string& token : tokens) {
     if (SameWord(token, "Information_Schema.Columns")) token = dialect.columns_view;
@@ -75,6 +111,9 @@ std::string Rewrite(std::string_view statement, const Dialect& dialect) {
   MoveTopToLimit(tokens);
   AddFromToDelete(tokens);
   UnqualifyAssignedColumns(tokens);
+  ReplaceExecByCall(tokens);
+  for (const Dialect::Wrapping& wrapping : dialect.wrappings) WrapArguments(tokens, wrapping);
+  if (dialect.sorts_null_last) SortNullFirst(tokens);
   ReplaceServerNames(tokens, dialect);
   std::string rewritten;
   for (const std::string& token : tokens) rewritten += Concat(rewritten.empty() ? "" : " ", token);
@@ -85,6 +124,16 @@ std::optional<std::string> CalledProcedure(std::string_view statement) {
   const Tokens tokens = Split(statement);
   if (tokens.size() < 2 || !(Is(tokens, 0, "EXEC") || Is(tokens, 0, "CALL"))) return std::nullopt;
   return Upper(Unqualified(tokens[1]));
+}
+
+bool WritesApartFrom(std::string_view statement, std::span<const Table* const> tables) {
+  const Tokens tokens = Split(statement);
+  if (!Is(tokens, 0, "INSERT") && !Is(tokens, 0, "UPDATE") && !Is(tokens, 0, "DELETE"))
+    return false;
+  return std::ranges::none_of(tokens, [&](const std::string& token) {
+    const std::string name = Upper(Unqualified(token));
+    return std::ranges::find(tables, name, &Table::name) != tables.end();
+  });
 }
 
 }  // namespace kevo

@@ -40,10 +40,7 @@ class SqliteDriver final : public Driver {
     const Cell table[] = {ToCell("table")};
     Status status = Run({"SELECT UPPER(name) FROM sqlite_master WHERE type = ?", table}, reply);
     if (status.failed()) return status;
-    std::vector<std::string> names(reply.rows());
-    std::size_t position = 0;
-    for (std::string& name : names) name = CellText(reply.cells.Read(position));
-    return names;
+    return reply.Texts();
   }
 
   Status CreateTable(const Table& table) override {

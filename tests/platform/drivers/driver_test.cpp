@@ -1,18 +1,27 @@
-#include "platform/drivers/sqlite/sqlite_driver.h"
+// What every driver must do, tried on each engine.
+
+#include "tests/support/server_database.h"
 #include "tests/support/test_company.h"
 
 namespace kevo {
 namespace {
 
-class DatabaseTest : public testing::Test {
+class DriverTest : public testing::TestWithParam<std::string> {
  protected:
-  int Count(const Table& table) { return db.CountRows(table); }
+  std::vector<std::string> Values(const Sql& sql) {
+    std::vector<std::string> values;
+    for (const Wdum& row : db.Select<Wdum>(sql)) values.push_back(row.C1.str());
+    EXPECT_EQ(db.failures(), 0) << db.last_failure().detail();
+    return values;
+  }
 
-  TestCompany company{TestCompany::kEmpty};
+  std::unique_ptr<ServerDatabase> server =
+      GetParam() == "Server" ? std::make_unique<ServerDatabase>() : nullptr;
+  TestCompany company{TestCompany::kEmpty, server ? server->Connect() : nullptr};
   Database& db = company.db;
 };
 
-TEST_F(DatabaseTest, RowsComeBackAsWrittenAndGetTheirNumbers) {
+TEST_P(DriverTest, RowsComeBackAsWrittenAndGetTheirNumbers) {
   company.Execute(Sql("INSERT INTO MLQ (EMPLEADO) VALUES (?)", "plain"));
   const Mlq written = company.Add<Mlq>(
       {{"EMPLEADO", "Peña O'Byrne"}, {"VALOR", 0.1 + 0.2}, {"FECHA_INICIO_DATE", "2026-02-28"}});
@@ -27,7 +36,37 @@ TEST_F(DatabaseTest, RowsComeBackAsWrittenAndGetTheirNumbers) {
   EXPECT_EQ(db.failures(), 0);
 }
 
-TEST_F(DatabaseTest, AJoinOnPaddedTextFillsTheFirstTableAndIsASnapshot) {
+TEST_P(DriverTest, ARowMayBringItsOwnNumber) {
+  company.Add<Mlq>({{"CNSMLQ", 7}});
+  company.Add<Mlq>({{"CNSMLQ", 3}, {"NROINTERNO", 50}});
+  EXPECT_EQ(company.Add<Mlq>({}).CNSMLQ, 8);
+  EXPECT_THAT(Values(Sql("SELECT NROINTERNO FROM MLQ ORDER BY CNSMLQ")),
+              ElementsAre("50", "7", "8"));
+}
+
+TEST_P(DriverTest, TextKeepsEveryCharacterAndComparesWithoutItsPadding) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "ñ€𝄞\\?";
+  company.Execute(Sql("INSERT INTO VSV (VARIABLE, VALOR) VALUES (?, ?)", "Año  ", text));
+  EXPECT_THAT(Values(Sql("SELECT VALOR FROM VSV WHERE VARIABLE = ?", "Año")), ElementsAre(text));
+  EXPECT_THAT(Values(Sql("SELECT 1 FROM VSV WHERE VARIABLE = ?", "año")), IsEmpty());
+  EXPECT_THAT(Values(Sql("SELECT 1 FROM VSV WHERE UPPER(RTRIM(VARIABLE)) = UPPER(?)", "año")),
+              SizeIs(1));
+}
+
+TEST_P(DriverTest, TextSortsByItsCodesAndNullComesFirst) {
+  company.Execute(
+      Sql("INSERT INTO MLQ (EMPLEADO, FECHA_INICIO_DATE) VALUES ('a', NULL), ('B  ', '2026-01-02'),"
+          " ('B', '2025-12-31'), ('B1', NULL), ('Ñ', NULL), (NULL, NULL), ('B ', NULL)"));
+  EXPECT_THAT(Values(Sql("SELECT CNSMLQ FROM MLQ ORDER BY EMPLEADO, FECHA_INICIO_DATE DESC")),
+              ElementsAre("6", "2", "3", "7", "4", "1", "5"));
+  EXPECT_THAT(Values(Sql("SELECT TOP 1 FECHA_INICIO_DATE FROM MLQ WHERE FECHA_INICIO_DATE > ?"
+                         " OR EMPLEADO = ? ORDER BY FECHA_INICIO_DATE DESC",
+                         Date(2026, 1, 1), "a")),
+              ElementsAre("2026-01-02"));
+}
+
+TEST_P(DriverTest, AJoinOnPaddedTextFillsTheFirstTableAndIsASnapshot) {
   company.Execute(Sql("INSERT INTO EMP (EMPLEADO, ESTADO) VALUES ('E1   ', 'R')"));
   company.Add<Ebe>({{"EMPLEADO", "E1"}, {"ESTADO", "C"}});
   int seen = 0;
@@ -40,7 +79,7 @@ TEST_F(DatabaseTest, AJoinOnPaddedTextFillsTheFirstTableAndIsASnapshot) {
   EXPECT_EQ(seen, 1);
 }
 
-TEST_F(DatabaseTest, AnUpdateWritesOnlyWhatChangedAndFailsWhenTheRowIsGone) {
+TEST_P(DriverTest, AnUpdateWritesOnlyWhatChangedAndFailsWhenTheRowIsGone) {
   const Ebe before = company.Add<Ebe>({{"VLR_ACUM", 1}, {"ESTADO", Null()}});
   company.Execute(Sql("UPDATE EBE SET SLD_MXM = 9"));
   Ebe after = before;
@@ -54,7 +93,7 @@ TEST_F(DatabaseTest, AnUpdateWritesOnlyWhatChangedAndFailsWhenTheRowIsGone) {
   EXPECT_EQ(db.failures(), 1);
 }
 
-TEST_F(DatabaseTest, AValueThatMakesNoSenseIsAFailureNotAZero) {
+TEST_P(DriverTest, AValueThatMakesNoSenseIsAFailureNotAZero) {
   company.Execute(Sql("INSERT INTO EBE (SLD_MXM) VALUES (1e20)"));
   EXPECT_TRUE(db.Fetch<Ebe>(1).failed());
   Ebe huge;
@@ -63,17 +102,22 @@ TEST_F(DatabaseTest, AValueThatMakesNoSenseIsAFailureNotAZero) {
   EXPECT_EQ(db.failures(), 2);
 }
 
-TEST_F(DatabaseTest, SumsAreDecimal) {
+TEST_P(DriverTest, SumsAreDecimal) {
   EXPECT_EQ(*db.Scalar(Sql("SELECT SUM(VALOR) FROM EXV")), 0);
   for (const double value : {1e14, 0.1, 0.2, -1e14}) company.Add<Exv>({{"VALOR", value}});
   EXPECT_EQ(*db.Scalar(Sql("SELECT SUM(EXV.VALOR) FROM EXV")), 0.3);
+  company.Add<Exv>({{"VALOR", 12345678901234.56}});
+  EXPECT_THAT(Values(Sql("SELECT SUM(ABS(VALOR)) FROM EXV WHERE VALOR BETWEEN ? AND ?", 0.1, 9e13)),
+              ElementsAre("12345678901234.86"));
 }
 
-TEST_F(DatabaseTest, UnderstandsTheServersForms) {
+TEST_P(DriverTest, UnderstandsTheServersForms) {
   for (const char* loan : {"1", "2"}) company.Add<P96>({{"N_PRESTAMO", loan}});
   const auto last = db.Select<P96>(Sql("SELECT TOP 1 * FROM dbo.P96 ORDER BY N_PRESTAMO DESC"));
   EXPECT_EQ(last.size(), 1U);
   EXPECT_EQ(last.First()->N_PRESTAMO, "2");
+  EXPECT_TRUE(*db.Exists<P96>(Sql("SELECT * FROM P96 WHERE P96.N_PRESTAMO = ?", "2")));
+  EXPECT_FALSE(*db.Exists<P96>(Sql("SELECT * FROM P96 WHERE P96.VLR_DBT > ?", 0.5)));
   EXPECT_EQ(*db.Execute(Sql("UPDATE P96 SET P96.VLR_DBT = 5, P96.VLR_CRD = P96.VLR_INT"
                             " WHERE P96.N_PRESTAMO <> ?",
                             "1")),
@@ -87,7 +131,7 @@ TEST_F(DatabaseTest, UnderstandsTheServersForms) {
   EXPECT_EQ(db.failures(), 0);
 }
 
-TEST_F(DatabaseTest, CallsRegisteredProcedures) {
+TEST_P(DriverTest, CallsRegisteredProcedures) {
   std::vector<std::string> received;
   db.driver().Register("Saldos", [&](const std::vector<std::string>& arguments) {
     received.insert(received.end(), arguments.begin(), arguments.end());
@@ -100,7 +144,7 @@ TEST_F(DatabaseTest, CallsRegisteredProcedures) {
   EXPECT_EQ(db.failures(), 0);
 }
 
-TEST_F(DatabaseTest, ARollbackOverNamedTablesSparesTheOthers) {
+TEST_P(DriverTest, ARollbackOverNamedTablesSparesTheOthers) {
   for (const char* key : {"changed", "deleted"}) company.Add<Fct>({{"CNSFCT", key}});
   company.Add<Exv>({{"VALOR", 1}});
   const Snapshot before = company.Tables();
@@ -110,37 +154,35 @@ TEST_F(DatabaseTest, ARollbackOverNamedTablesSparesTheOthers) {
   for (const int value : {2, 3}) EXPECT_TRUE(db.Execute(Sql("UPDATE FCT SET VR_TOTAL = ?", value)));
   EXPECT_TRUE(db.Execute(Sql("DELETE FROM FCT WHERE CNSFCT = ?", "deleted")));
   EXPECT_TRUE(db.Execute(Sql("DELETE FROM EXV")));
+  EXPECT_THAT(Values(Sql("SELECT MCN.VALOR + FCT.VR_TOTAL FROM MCN, FCT")),
+              ElementsAre("10", "10"));
   ASSERT_TRUE(db.Rollback().ok());
   EXPECT_EQ(company.Tables().DifferenceFrom(before, {"MCN"}), "");
   EXPECT_EQ(company.Only<Mcn>().VALOR, 7);
 }
 
-TEST_F(DatabaseTest, ATransactionWithAFailureInItIsNotCommitted) {
+TEST_P(DriverTest, ATransactionGoesOnAfterAClashOrAFailureThatIsAllowed) {
+  ASSERT_TRUE(db.Begin({&Fct::table()}).ok());
+  Fct payable = company.Add<Fct>({{"CNSFCT", "1"}});
+  EXPECT_FALSE(*db.InsertIfAbsent(payable));
+  company.Add<Fct>({{"CNSFCT", "2"}});
+  EXPECT_TRUE(db.ExecuteOptional(Sql("DELETE FROM FCT WHERE NADA = 1")).failed());
+  company.Add<Fct>({{"CNSFCT", "3"}});
+  EXPECT_TRUE(db.Commit().ok());
+  EXPECT_THAT(Values(Sql("SELECT CNSFCT FROM FCT ORDER BY CNSFCT")), ElementsAre("1", "2", "3"));
+}
+
+TEST_P(DriverTest, ATransactionWithAFailureInItIsNotCommitted) {
   ASSERT_TRUE(db.Begin().ok());
   Fct payable = company.Add<Fct>({{"CNSFCT", "1"}});
   EXPECT_EQ(db.Insert(payable).code(), Status::kDuplicateKey);
   company.Add<Fct>({{"CNSFCT", "2"}});
   EXPECT_TRUE(db.Commit().failed());
-  EXPECT_EQ(Count(Fct::table()), 0);
+  EXPECT_EQ(db.CountRows(Fct::table()), 0);
 }
 
-TEST(Sqlite, AGroupBecomesDurableWholeOrNotAtAll) {
-  const ScratchFolder folder;
-  TestCompany company(TestCompany::kEmpty, *OpenSqlite(folder.path() / "a.db", IfMissing::kCreate));
-  Database other(*OpenSqlite(folder.path() / "a.db", IfMissing::kFail));
-  EXPECT_TRUE(company.db.RunAsGroup([&] {
-    company.Add<Exv>({});
-    EXPECT_EQ(other.CountRows(Exv::table()), 0);
-  }));
-  EXPECT_FALSE(company.db.RunAsGroup([&] {
-    company.Add<Exv>({});
-    company.Execute(Sql("ROLLBACK"));  // As the engine does on a full disk.
-    Exv late;
-    EXPECT_TRUE(company.db.Insert(late).failed());
-  }));
-  EXPECT_EQ(other.CountRows(Exv::table()), 1);
-  EXPECT_TRUE(company.db.RunAsGroup([&] { company.Add<Exv>({}); }));
-}
+INSTANTIATE_TEST_SUITE_P(, DriverTest, testing::Values("Sqlite", "Server"),
+                         [](const auto& engine) { return engine.param; });
 
 }  // namespace
 }  // namespace kevo

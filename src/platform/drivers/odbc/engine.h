@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/driver.h"
+#include "platform/drivers/schema.h"
+
+namespace kevo {
+
+// All that differs from one kind of server to another. Its statements are in the server's dialect.
+struct Engine {
+  // How the name begins that the server gives itself.
+  std::string_view name;
+  std::string_view concatenation;
+  // Sent on connecting. It bounds the wait for a row that another transaction holds, so that a
+  // forgotten one fails a closing instead of hanging it.
+  std::string_view settings;
+
+  // One of the module's statements as the server takes it. If that `wants_row_number`, it selects
+  // the number, or else `last_row_number` does afterwards.
+  std::string (*translate)(const Statement& statement);
+  std::string_view last_row_number = {};
+
+  // Selects the names of the tables, in capitals.
+  std::string_view table_names;
+  // Selects a row if there is a procedure of the name given, which is in capitals.
+  std::string_view find_procedure;
+
+  // A failed statement may take its whole transaction with it. `find_mark` selects a row for as
+  // long as the transaction lives that began with `mark`. Both are empty where that never happens.
+  std::string_view mark = {};
+  std::string_view find_mark = {};
+
+  ColumnDefinition definition;
+  // Creates the trigger that gives `copy` the number of a new row.
+  std::string (*copy_row_number)(const Table& table, const Column& copy);
+};
+
+extern const Engine kInformix;
+extern const Engine kPostgreSql;
+extern const Engine kSqlServer;
+
+// Whether `statement` inserts a row that brings its own row number.
+inline bool GivesRowNumber(const Statement& statement) {
+  const Table* table = statement.inserts_into;
+  return table != nullptr && table->row_number() != nullptr && !statement.wants_row_number;
+}
+
+}  // namespace kevo

@@ -1,0 +1,41 @@
+#include "platform/drivers/odbc/engine.h"
+#include "platform/runtime/format.h"
+
+namespace kevo {
+namespace {
+
+std::string Translate(const Statement& statement) { return std::string(statement.text); }
+
+// Statements go as they are, so it is the type of an amount that makes SUM add decimals.
+std::string Definition(const Column& column) {
+  switch (column.type) {
+    case Column::kText: return Concat("LVARCHAR(", column.width, ") DEFAULT ''");
+    case Column::kAmount: return "DECIMAL(22, 6) DEFAULT 0";
+    case Column::kDate: return "DATE DEFAULT NULL";
+    case Column::kRowNumber: return "SERIAL";
+    default: return "INTEGER DEFAULT 0";
+  }
+}
+
+std::string CopyRowNumber(const Table& table, const Column& copy) {
+  const std::string_view number = table.row_number()->name;
+  return Concat("CREATE TRIGGER ", table.name, "_", copy.name, " INSERT ON ", table.name,
+                " REFERENCING NEW AS added FOR EACH ROW WHEN (NVL(added.", copy.name,
+                ", 0) = 0) (UPDATE ", table.name, " SET ", copy.name, " = added.", number,
+                " WHERE ", number, " = added.", number, ")");
+}
+
+}  // namespace
+
+const Engine kInformix = {
+    .name = "Informix",
+    .concatenation = "||",
+    .settings = "SET LOCK MODE TO WAIT 300",
+    .translate = Translate,
+    .last_row_number = "SELECT DBINFO('sqlca.sqlerrd1') FROM systables WHERE tabid = 1",
+    .table_names = "SELECT UPPER(tabname) FROM systables WHERE tabid > 99 AND tabtype = 'T'",
+    .find_procedure = "SELECT 1 FROM sysprocedures WHERE UPPER(procname) = ?",
+    .definition = Definition,
+    .copy_row_number = CopyRowNumber};
+
+}  // namespace kevo

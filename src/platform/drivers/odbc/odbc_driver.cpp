@@ -1,0 +1,110 @@
+#include "platform/drivers/odbc/odbc_driver.h"
+
+#include <optional>
+
+#include "platform/drivers/dialect.h"
+#include "platform/drivers/odbc/odbc_connection.h"
+#include "platform/drivers/procedure_registry.h"
+
+namespace kevo {
+namespace {
+
+class OdbcDriver final : public Driver {
+ public:
+  explicit OdbcDriver(std::string connection_string)
+      : connection_string_(std::move(connection_string)) {}
+
+  Status Open() { return main_.Open(connection_string_); }
+
+  Status Run(const Statement& statement, Reply& reply) override {
+    const Route& route = RouteOf(statement.text);
+    if (route.procedure) return Call(*route.procedure, statement, reply);
+    return (route.apart ? *apart_ : main_).Run(statement, reply);
+  }
+
+  std::string_view concatenation() const override { return main_.engine().concatenation; }
+
+  Result<std::vector<std::string>> TableNames() override {
+    return main_.RunNative(main_.engine().table_names);
+  }
+
+  Status CreateTable(const Table& table) override {
+    const Engine& engine = main_.engine();
+    std::vector<std::string> script = CreateStatements(table, engine.definition);
+    for (const Column& column : table.columns) {
+      if (column.type != Column::kRowNumberCopy) continue;
+      script.push_back(engine.copy_row_number(table, column));
+    }
+    for (const std::string& create : script) {
+      if (const auto created = main_.RunNative(create); created.failed()) return created.status();
+    }
+    return {};
+  }
+
+  void Register(std::string_view name, StoredProcedure procedure) override {
+    procedures_.Add(name, std::move(procedure));
+  }
+
+  Status BeginGroup() override { return {}; }
+  Status EndGroup() override { return {}; }
+
+  Status Begin(std::span<const Table* const> tables) override {
+    Status status = tables.empty() ? Status() : apart_.emplace().Open(connection_string_);
+    if (status.ok()) status = main_.Begin();
+    Cover(status.ok() ? tables : std::span<const Table* const>());
+    return status;
+  }
+
+  Status Commit() override {
+    Cover({});
+    return main_.Commit();
+  }
+
+  Status Rollback() override {
+    Cover({});
+    return main_.Rollback();
+  }
+
+ private:
+  struct Route {
+    std::optional<std::string> procedure;  // Set for an EXEC or CALL.
+    bool apart = false;
+  };
+
+  const Route& RouteOf(std::string_view text) {
+    if (const auto found = routes_.find(text); found != routes_.end()) return found->second;
+    Route route = {CalledProcedure(text), apart_ && WritesApartFrom(text, covered_)};
+    return routes_.emplace(text, std::move(route)).first->second;
+  }
+
+  // `name` is a copy because a procedure may begin a transaction, which forgets the routes.
+  Status Call(std::string name, const Statement& statement, Reply& reply) {
+    const Cell wanted[] = {ToCell(name)};
+    const auto found = main_.RunNative(main_.engine().find_procedure, wanted);
+    if (found.failed()) return found.status();
+    return found->empty() ? procedures_.Call(name, statement.values) : main_.Run(statement, reply);
+  }
+
+  void Cover(std::span<const Table* const> tables) {
+    covered_.assign(tables.begin(), tables.end());
+    routes_.clear();
+    if (tables.empty()) apart_.reset();
+  }
+
+  std::string connection_string_;
+  OdbcConnection main_;
+  std::optional<OdbcConnection> apart_;  // Open during a transaction over `covered_` only.
+  std::vector<const Table*> covered_;
+  std::map<std::string, Route, std::less<>> routes_;
+  ProcedureRegistry procedures_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<Driver>> OpenOdbc(std::string connection_string) {
+  auto driver = std::make_unique<OdbcDriver>(std::move(connection_string));
+  if (Status opened = driver->Open(); opened.failed()) return opened;
+  return std::unique_ptr<Driver>(std::move(driver));
+}
+
+}  // namespace kevo

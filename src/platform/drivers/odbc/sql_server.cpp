@@ -1,0 +1,47 @@
+#include "platform/drivers/odbc/engine.h"
+#include "platform/runtime/format.h"
+
+namespace kevo {
+namespace {
+
+std::string Translate(const Statement& statement) {
+  if (statement.wants_row_number) return Concat(statement.text, "; SELECT SCOPE_IDENTITY()");
+  if (!GivesRowNumber(statement)) return std::string(statement.text);
+  const std::string allow = Concat("SET IDENTITY_INSERT ", statement.inserts_into->name);
+  return Concat(allow, " ON; ", statement.text, "; ", allow, " OFF");
+}
+
+// Statements go as they are, so it is the type of an amount that makes SUM add decimals.
+std::string Definition(const Column& column) {
+  switch (column.type) {
+    case Column::kText:
+      return Concat("NVARCHAR(", column.width, ") COLLATE Latin1_General_BIN2 DEFAULT ''");
+    case Column::kAmount: return "DECIMAL(22, 6) DEFAULT 0";
+    case Column::kDate: return "DATE DEFAULT NULL";
+    case Column::kRowNumber: return "INTEGER IDENTITY";
+    default: return "INTEGER DEFAULT 0";
+  }
+}
+
+std::string CopyRowNumber(const Table& table, const Column& copy) {
+  const std::string_view number = table.row_number()->name;
+  return Concat("CREATE TRIGGER ", table.name, "_", copy.name, " ON ", table.name,
+                " AFTER INSERT AS SET NOCOUNT ON; UPDATE ", table.name, " SET ", copy.name, " = ",
+                number, " WHERE ", number, " IN (SELECT ", number, " FROM inserted WHERE ISNULL(",
+                copy.name, ", 0) = 0)");
+}
+
+}  // namespace
+
+const Engine kSqlServer = {
+    .name = "Microsoft SQL Server",
+    .concatenation = "+",
+    .settings = "SET LOCK_TIMEOUT 300000; SET XACT_ABORT OFF; SET NOCOUNT OFF",
+    .translate = Translate,
+    .table_names = "SELECT UPPER(name) FROM sys.tables WHERE is_ms_shipped = 0",
+    .find_procedure = "SELECT 1 FROM sys.procedures WHERE UPPER(name) = ?",
+    .find_mark = "SELECT 1 WHERE XACT_STATE() = 1",
+    .definition = Definition,
+    .copy_row_number = CopyRowNumber};
+
+}  // namespace kevo
