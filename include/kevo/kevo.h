@@ -43,6 +43,7 @@ void RIVO_PROCQTX(void);
  * says so, reverses its closing. */
 void CAUSE(void); /* Absences. */
 void CAUXI(void); /* Aids. */
+void CCESA(void); /* Severance. */
 void CEMBA(void); /* Garnishments. */
 
 #ifdef __cplusplus

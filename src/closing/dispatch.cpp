@@ -3,6 +3,7 @@
 #include "processes/absences/absence_closing.h"
 #include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
+#include "processes/severance/severance_closing.h"
 
 namespace kevo {
 namespace {
@@ -15,6 +16,7 @@ struct ClosingProcess {
 constexpr ClosingProcess kProcesses[] = {
     {"CAUSE", CAUSE},  // Absences.
     {"CAUXI", CAUXI},  // Aids.
+    {"CCESA", CCESA},  // Severance.
     {"CEMBA", CEMBA},  // Garnishments.
 };
 

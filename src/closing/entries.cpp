@@ -8,6 +8,7 @@
 #include "processes/absences/absence_closing.h"
 #include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
+#include "processes/severance/severance_closing.h"
 
 namespace {
 
@@ -38,4 +39,5 @@ void RIVO_PROCQTX() { InSession(kevo::PROCQTX); }
 
 void CAUSE() { AsOneGroup(kevo::CAUSE); }
 void CAUXI() { AsOneGroup(kevo::CAUXI); }
+void CCESA() { AsOneGroup(kevo::CCESA); }
 void CEMBA() { AsOneGroup(kevo::CEMBA); }

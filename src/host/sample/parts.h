@@ -11,5 +11,6 @@ void AddRegularPay(SampleCompany& company);
 void AddAbsences(SampleCompany& company);
 void AddAids(SampleCompany& company);
 void AddGarnishments(SampleCompany& company);
+void AddSeverance(SampleCompany& company);
 
 }  // namespace kevo

@@ -28,6 +28,8 @@ class Process : public Procedure {
   const PayrollPeriod& period() const { return period_; }
   RunRegister& run_register() { return register_; }
   bool reversing() const { return ToInt(session_.pci.REVERSAR) == 1; }
+  // Whether a final settlement is the caller, and only its employee is to be closed.
+  bool settling() const { return SameWord(glo_.VARIABLEALFA, "DACA"); }
 
   // Makes the period's calendar row current. Without one it logs `label` & " - CALENDARIO NO
   // UBICADO" & `remark`, and the process must leave.
