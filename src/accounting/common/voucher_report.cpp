@@ -1,0 +1,61 @@
+#include "accounting/common/voucher_report.h"
+
+#include "platform/runtime/shell.h"
+
+namespace kevo {
+namespace {
+
+constexpr std::size_t kLineWidth = 255;
+
+}  // namespace
+
+std::vector<std::string> VoucherNotice::Block() const {
+  std::vector<std::string> lines = {std::string(86, '-'),
+                                    Blanks(35),
+                                    Concat("        PARA NOMINA           ", payroll),
+                                    Concat("        PARA PERIODO          ", period),
+                                    Concat("        SE GENERA COMPROBANTE ", header.COMPROBANTE),
+                                    Concat("        SE GENERA DOCUMENTO   ", header.DOCUMENTO)};
+  if (shows_value) lines.push_back(Concat("        VALOR DEL DOCUMENTO   ", header.TOTALDEBITO));
+  lines.push_back("        IMPRIMA INFORMACION DE COMPRONTE CONTABLE ");
+  lines.push_back(Blanks(35));
+  return lines;
+}
+
+void VoucherNotice::Announce(Session& session) const {
+  session.Inform(Concat("PARA LA NOMINA ", payroll, " PERRIODO ", period, " DEL COMPROBANTE ",
+                        header.COMPROBANTE, " GENERANDO DOCUMENTO ", header.DOCUMENTO),
+                 " CONTINUAR");
+}
+
+void VoucherReport::Recreate(std::string_view name) {
+  const bool has_folder = name.find_first_of("\\/") != std::string_view::npos;
+  session_.glo.OUPUT = Concat(has_folder ? "" : ".\\DATOS\\", name);
+  NoteOutcome(file_.emplace(LocalPath(session_.glo.OUPUT), kLineWidth).Recreate());
+}
+
+void VoucherReport::AddLine(std::string_view line) {
+  if (file_) NoteOutcome(file_->Append(line));
+}
+
+void VoucherReport::AddAndLog(const VoucherNotice& notice) {
+  for (const std::string& line : notice.Block()) {
+    AddLine(line);
+    session_.Log(line);
+  }
+}
+
+void VoucherReport::ShowVoucherReport() {
+  const std::filesystem::path path = LocalPath(session_.glo.OUPUT);
+  if (!FileExists(path)) return;
+  if (file_) file_->Close();
+  session_.glo.INPUT = session_.glo.OUPUT;
+  if (session_.interactive()) OpenWithShell(session_.screen, path);
+}
+
+void VoucherReport::NoteOutcome(bool written) {
+  if (written || std::exchange(complained_, true)) return;
+  session_.Log(" No se puede escribir el informe de comprobantes ", session_.glo.OUPUT);
+}
+
+}  // namespace kevo
