@@ -2,6 +2,7 @@
 
 build=$root/build
 build_packages=(g++ cmake ninja-build libsqlite3-dev unixodbc-dev libcli11-dev)
+window_packages=(qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core)
 
 # Installs those of the named Debian packages that are missing. Elsewhere it only says what is needed.
 install_packages() {

@@ -36,6 +36,7 @@ class ClosingStart {
 };
 
 WindowRequests ClosingStart::Run() {
+  session_.closing_started = true;
   session_.closing_satisfactory = false;
   glo_.DESPROCESO.clear();
   session_.Redraw();

@@ -49,7 +49,7 @@ class ClosingWindow final : public SecuredWindow {
 };
 
 void ClosingWindow::Open(std::string_view request) {
-  session_.closing_satisfactory = false;
+  session_.closing_started = session_.closing_satisfactory = false;
   if (!allowed()) return;
   session_.interactive() ? OpenOnScreen() : WebEntry(session_, request);
   session_.qpci.clear();

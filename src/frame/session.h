@@ -91,6 +91,7 @@ struct Session {
 
   std::vector<QueuedProcess> qpci;    // The run list.
   std::string procedure;              // The name under which failures reach the error handler.
+  bool closing_started = false;       // Whether the latest LIQ2601 came to start a closing.
   bool closing_satisfactory = false;  // How the latest closing or reversal ended.
 };
 

@@ -6,7 +6,6 @@
 #include "host/program/terminal_screen.h"
 #include "host/program/workplace.h"
 #include "kevo/kevo.h"
-#include "platform/support/rights.h"
 
 namespace kevo {
 namespace {
@@ -35,23 +34,14 @@ ExitStatus ListProcesses(Session& session, const std::vector<std::string>& only)
   return kDone;
 }
 
-// The module refuses a user without a word.
-ExitStatus CheckRights(Session& session) {
-  for (const char* procedure : {"LIQ2601", "Kevo:WinCierre"}) {
-    if (O_VERIFI(session.db, session.zul, procedure)) continue;
-    return Complain(
-        kRefused, Concat("El usuario ", session.zul.USUARIO, " no tiene permiso para ", procedure));
-  }
-  return kDone;
-}
-
 }  // namespace
 
 ExitStatus Close(const Options& options) {
   TerminalScreen screen;
   Workplace workplace;
   ExitStatus status = workplace.Open(options, screen, Workplace::Host::kWeb);
-  if (status == kDone) status = CheckRights(workplace.session());
+  if (status == kDone) status = workplace.CheckRight("LIQ2601");
+  if (status == kDone) status = workplace.CheckRight("Kevo:WinCierre");
   if (status == kDone) status = ListProcesses(workplace.session(), options.only);
   if (status != kDone) return status;
 

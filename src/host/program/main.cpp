@@ -69,6 +69,8 @@ CommandLine::CommandLine() {
       ->delimiter(',')
       ->check(Code(12));
   close.add_flag("--reverse", options_.reverse, "Reversa los procesos en vez de ejecutarlos");
+
+  Add("window", "Abre la ventana de cierre de nómina", OpenWindow);
 }
 
 CLI::App& CommandLine::Add(const std::string& name, const std::string& description,

@@ -5,6 +5,7 @@
 
 #include "host/embedding/connection.h"
 #include "kevo/kevo.h"
+#include "platform/support/rights.h"
 
 namespace kevo {
 namespace {
@@ -70,7 +71,7 @@ ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
   if (std::filesystem::equivalent(log.path(), LocalPath(name.shown()), ignored) || !log.Open()) {
     return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string()));
   }
-  log_start_ = log.size();
+  log_start_ = host == Host::kWeb ? log.size() : 0;  // A closing on screen begins its log anew.
   SetContext(options, host);
   KEVO_INIT(nullptr, nullptr);
   return kDone;
@@ -88,6 +89,13 @@ void Workplace::SetContext(const Options& options, Host host) {
   zul.APLICACION = "NOMINA";
   zul.CNFOPCION = KEVO_VERSION;
   zul.PROCESO_WEB = host == Host::kWeb ? "Qweb.exe" : "kevo";
+}
+
+ExitStatus Workplace::CheckRight(std::string_view procedure) {
+  Framework& zul = session().zul;
+  if (O_VERIFI(session().db, zul, procedure)) return kDone;
+  return Complain(kRefused,
+                  Concat("El usuario ", zul.USUARIO, " no tiene permiso para ", procedure));
 }
 
 ExitStatus Workplace::Report(ExitStatus status, std::string_view outcome) {

@@ -27,6 +27,9 @@ class Workplace {
 
   Session& session() { return hosted_->session(); }
 
+  // The module refuses a user without a word, so the host asks first and says why.
+  ExitStatus CheckRight(std::string_view procedure);
+
   // Says how the command ended and, unless it is done, what the run log has said since Open.
   ExitStatus Report(ExitStatus status, std::string_view outcome);
 

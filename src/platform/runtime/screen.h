@@ -34,6 +34,7 @@ struct Grid {
   std::vector<Column> columns;
   std::vector<ListRow> rows = {};
   bool view_only = false;
+  std::size_t suggested = 0;  // The row on which the choosing starts.
 };
 
 // How far the running procedure has come.

@@ -22,6 +22,11 @@ bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
 void* FindExportedSymbol(const std::string& name) { return dlsym(RTLD_DEFAULT, name.c_str()); }
 
+void* LoadSymbol(const std::filesystem::path& library, const std::string& name) {
+  void* loaded = dlopen(library.c_str(), RTLD_NOW);
+  return loaded == nullptr ? nullptr : dlsym(loaded, name.c_str());
+}
+
 FileLock::FileLock(const std::filesystem::path& file)
     : descriptor_(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)),
       held_(descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {}

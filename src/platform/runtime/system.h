@@ -18,6 +18,9 @@ bool StandardErrorIsTerminal();
 // The function that the program or one of its loaded libraries exports as `name`, or null.
 void* FindExportedSymbol(const std::string& name);
 
+// The function that `library` exports as `name`, or null. The library stays loaded.
+void* LoadSymbol(const std::filesystem::path& library, const std::string& name);
+
 // An exclusive lock between processes, released at the latest when its process ends.
 class FileLock {
  public:

@@ -17,15 +17,24 @@ std::vector<Row> Load(Database& db, Screen& screen, const Sql& sql) {
   return rows.ToVector();
 }
 
+std::string StateText(bool closed) { return closed ? "Cerrado" : "Abierto"; }
+
+// A calendar begins with years of closed periods, and the user is after the one that follows them.
+std::size_t FirstOpen(const std::vector<ListRow>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].back() != StateText(true)) return i;
+  }
+  return 0;
+}
+
 template <typename Row, typename Show>
 std::optional<Row> Pick(Screen& screen, Grid grid, const std::vector<Row>& rows, Show show) {
   for (const Row& row : rows) grid.rows.push_back(show(row));
+  grid.suggested = FirstOpen(grid.rows);
   const std::optional<std::size_t> chosen = screen.Choose(grid);
   if (!chosen || grid.view_only) return std::nullopt;
   return rows[*chosen];
 }
-
-std::string StateText(bool closed) { return closed ? "Cerrado" : "Abierto"; }
 
 }  // namespace
 

@@ -1,0 +1,196 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include "closing/closing_window.h"
+#include "closing/failed_processes_window.h"
+#include "tests/windows/desktop_test.h"
+
+namespace kevo {
+namespace {
+
+constexpr const char* kClosing = "Cierre de Nómina v APP";
+constexpr const char* kRun = "Cierre Normal de Nómina para";
+constexpr const char* kPeriods = "Períodos de Nómina";
+
+std::string Entry(const QDialog& window, const char* name) {
+  return Control<QLineEdit>(window, name).text().toStdString();
+}
+
+class ClosingOnDesktopTest : public DesktopTest {
+ protected:
+  ClosingOnDesktopTest() { AddProcess("CEMBA", 5); }
+
+  void AddProcess(const char* name, int priority) {
+    company.Add<Pci>({{"PROCESO", name}, {"DESCRIPCION", "Proceso"}, {"PRIORIDAD", priority}});
+  }
+
+  void Open(Clerk::Work work) {
+    clerk.Expect(kClosing, std::move(work));
+    LIQ2601(session, "");
+  }
+
+  void ChoosePeriod() {
+    clerk.Expect("Nóminas", [](QDialog&) { Press("Return"); });
+    clerk.Expect(kPeriods, [](QDialog&) { Press("Return"); });
+    Press("Q, Tab, Tab, Tab, Tab, Tab, Tab, Space");
+  }
+
+  void ExpectRun(const char* caption) {
+    clerk.Expect(caption, [](QDialog& run) { Click(run, "Aceptar"); });
+  }
+
+  // Off screen there is no program to show the log in.
+  void ExpectLog() { clerk.Answer("", "No program associated with this file\nrun.log"); }
+};
+
+TEST_F(ClosingOnDesktopTest, APeriodIsChosenAndClosedByKeyboardAlone) {
+  company.Add<Cpr>({{"MES", "11"}, {"ESTADO", "1"}}, company.session.cpr);  // Not the one offered.
+  Open([&](QDialog& window) {
+    EXPECT_FALSE(Control(window, "?OkButton").isVisible());
+    ChoosePeriod();
+    EXPECT_EQ(Entry(window, "?GLO:CLASE_NOM") + Entry(window, "?glo:ano_m"), "M2026");
+    EXPECT_FALSE(ListOf(window).item(0, 2)->icon().isNull());
+
+    clerk.Expect(kRun, [](QDialog& run) {
+      EXPECT_EQ(Entry(run, "?NOM:DESCRIPCION") + Entry(run, "?GLO:PRD"), "Quincenal01");
+      Press("Return");
+      EXPECT_EQ(Control<QProgressBar>(run, "?LOC:TREG").value(), 100);
+      EXPECT_EQ(Control<QLabel>(run, "?LOC:HORAINI").text().toStdString(), "10.00.00");
+    });
+    clerk.Answer("OK", "Cierre Terminado Satisfactoriamente");
+    ExpectLog();
+    for (const char* next : {"?glo:ano_m", "?glo:mes_m", "?CallLookup:3", "?GLO:TIPNMN", "?LIST",
+                             "?Button6", "?OkButton"}) {
+      Press("Tab");
+      EXPECT_EQ(Focused(window), next);
+    }
+    Press("Return");
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(company.period_closed());
+}
+
+TEST_F(ClosingOnDesktopTest, AFailedClosingIsMarkedForReversalAndReversed) {
+  AddProcess("NADA", 9);
+  Open([&](QDialog& window) {
+    ChoosePeriod();
+    clerk.Answer(" No ubicada ", "NADA.Dll");
+    ExpectRun(kRun);
+    ExpectLog();
+    Click(window, "Continua");
+    EXPECT_THAT(company.Tags(), SizeIs(1));
+    EXPECT_TRUE(ListOf(window).item(0, 2)->icon().isNull());
+
+    clerk.Expect("Procesos de Cierre",
+                 [](QDialog&) { Press("Right, Space, Left, Down, Space, Return"); });
+    Click(window, "Procesos");
+    EXPECT_EQ(ListOf(window).item(0, 4)->text() + ListOf(window).item(1, 3)->text(), "11");
+
+    clerk.Answer("Cierre de Nomina con Reversion", "Cierre CEMBA Ya Efectuado - Continua?");
+    ExpectRun("Cierre Con Reversion de Nómina para");
+    clerk.Answer("Reversion OK", "Reversion del Cierre Terminado Satisfactoriamente");
+    ExpectLog();
+    Click(window, "Continua");
+  });
+  EXPECT_THAT(company.Tags(), IsEmpty());
+  EXPECT_FALSE(company.period_closed());
+}
+
+TEST_F(ClosingOnDesktopTest, ARunCannotBeClosedCancelledOrStartedAgain) {
+  Open([&](QDialog& window) {
+    ChoosePeriod();
+    ExpectRun(kRun);
+    company.faults.FailStatements("FROM EBE");
+    clerk.Expect("Error", [](QDialog& stop) {
+      auto& run = dynamic_cast<QDialog&>(*stop.parentWidget());
+      EXPECT_FALSE(Control(run, "?OkButton").isEnabled() || Control(run, "?Cancel").isEnabled());
+      run.reject();
+      EXPECT_FALSE(run.close());
+      EXPECT_TRUE(run.isVisible());
+    });
+    ExpectLog();
+    Click(window, "Continua");
+    EXPECT_TRUE(Control(window, "?Cancel").isEnabled());
+  });
+  EXPECT_FALSE(company.period_closed());
+}
+
+TEST_F(ClosingOnDesktopTest, AnEntryKeepsTheFocusUntilItNamesSomething) {
+  Open([&](QDialog& window) {
+    clerk.Expect("Nóminas", [](QDialog&) { Press("Escape"); });
+    Press("Z, Return");
+    EXPECT_EQ(Focused(window), "?GLO:TIPO_NOM");
+    Press("Y");
+    Click(window, "Cancelar");  // Leaves without looking anything up.
+    EXPECT_FALSE(window.isVisible());
+  });
+}
+
+TEST_F(ClosingOnDesktopTest, TheKindOfClosingFollowsThePeriodAndThenTheUser) {
+  company.Execute(Sql("UPDATE CPR SET TIPOPERIODO = 'V'"));
+  Open([&](QDialog& window) {
+    ChoosePeriod();
+    EXPECT_TRUE(window.findChildren<QRadioButton*>()[1]->isChecked());
+    Press("Tab, Tab, Tab, Tab, Up");
+    EXPECT_EQ(session.glo.TIPNMN, "N");
+    clerk.Expect("Atencion", [](QDialog&) { Press("Return"); });  // "No" is the default.
+    ExpectLog();
+    Click(window, "Continua");
+  });
+  EXPECT_FALSE(company.period_closed());
+}
+
+TEST_F(ClosingOnDesktopTest, TypingInTheListLocatesAPriority) {
+  AddProcess("CACUM", 40);
+  AddProcess("CAJUS", 45);
+  AddProcess("CAUSE", 70);
+  Open([](QDialog& window) {
+    ListOf(window).setFocus();
+    Press("4, 5");
+    EXPECT_EQ(ListOf(window).currentRow(), 2);
+  });
+}
+
+TEST_F(ClosingOnDesktopTest, RightsHideAndDisableControlsAndWithholdTheWindow) {
+  Open([&](QDialog&) {
+    clerk.Answer("KEVO VERSION ", "KEVO\n para el Procedimiento :\n ? LIQ2601", "Sí");
+    clerk.Expect("Seguridad de LIQ2601", [](QDialog& editor) {
+      ListOf(editor).setCurrentCell(10, 1);
+      Press("Space, Down, Down, Right, Space, Return");
+    });
+    Press("Alt+F12");
+  });
+  Open([](QDialog& window) {
+    EXPECT_FALSE(Control(window, "?Button6").isVisible());
+    EXPECT_TRUE(Control(window, "?Cancel").isVisible());
+    EXPECT_FALSE(Control(window, "?Cancel").isEnabled());
+  });
+
+  company.Add<Spu>({{"PROCESO", "LIQ2601"}, {"USUARIO", "JEFE"}, {"PERMITIDO", 1}});
+  LIQ2601(session, "");  // The clerk expects no window.
+}
+
+TEST_F(ClosingOnDesktopTest, AWindowComesBackWhereItWasUnlessThatIsOutOfSight) {
+  const QRect place(30, 40, 700, 500);
+  Open([&](QDialog& window) { window.setGeometry(place); });
+  Open([&](QDialog& window) { EXPECT_EQ(window.geometry(), place); });
+  preferences.Put("LIQ2601", "X", "5000");
+  Open([](QDialog& window) { EXPECT_LT(window.x(), 5000); });
+}
+
+TEST_F(ClosingOnDesktopTest, TheFailedProcessesAreListedWithHelp) {
+  session.glo.QTX = {"CEMBA Embargos"};
+  clerk.Expect("Proceso de Cierre no Satisfactorios", [&](QDialog& window) {
+    EXPECT_EQ(ListOf(window).item(0, 0)->text(), "CEMBA Embargos");
+    clerk.Answer("Ayuda  - KEVO", "Rivo:ProcQtx");
+    Press("Alt+F11");
+    Click(window, "Salir");
+    EXPECT_FALSE(window.isVisible());
+  });
+  PROCQTX(session);
+}
+
+}  // namespace
+}  // namespace kevo
