@@ -42,16 +42,25 @@ Status RunRegister::AddPcidRow(Pcid entry, const Record& saved) {
 }
 
 void RunRegister::RestoreNulls(const Pcid& entry, Record& row) {
-  row.nulls.reset();
+  decltype(row.nulls) saved;
   for (const char bit : entry.DETALLEMCP.str()) {
-    row.nulls <<= 1;
-    row.nulls[0] = bit == '1';
+    saved <<= 1;
+    saved[0] = bit == '1';
   }
+  row.nulls |= saved;
 }
 
 Status RunRegister::Write(Pcid& entry) {
   Session& session = procedure_.session();
-  return InsertPcidStamped(session, session.pci.PROCESO, entry);
+  Status inserted = InsertPcidStamped(session, session.pci.PROCESO, entry);
+  if (inserted.ok()) last_stamp_ = entry.CNSPCID;
+  return inserted;
+}
+
+Status RunRegister::CompleteLastEntry(Pcid more) {
+  Pcid blank;
+  blank.CNSPCID = more.CNSPCID = last_stamp_;
+  return db_.Update(blank, more);
 }
 
 bool RunRegister::WriteRunMarker(const Pcid& marker) {

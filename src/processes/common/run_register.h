@@ -79,6 +79,10 @@ class RunRegister {
   // Writes an entry alone. Which columns of `saved` were NULL is kept with it, in DETALLEMCP.
   Status AddPcidRow(Pcid entry, const Record& saved = {});
 
+  // Adds to the entry written last the fields of `more` that are not blank: those whose values
+  // only the change itself could tell.
+  Status CompleteLastEntry(Pcid more);
+
   // Writes `marker` when the run has left no row, unless something has failed. True if it did.
   bool WriteRunMarker(const Pcid& marker = {});
 
@@ -90,7 +94,8 @@ class RunRegister {
   void Replay(const Reversal& reversal);
   Status Forget(const Reversal& reversal = {});
 
-  // Writes `restored` over `current`, with NULL where the journalled row had it.
+  // Writes `restored` over `current`, with NULL where the journalled row had it. A NULL that
+  // another process's reversal has brought back meanwhile stays too.
   template <typename Row>
   Status Restore(const Pcid& entry, const Row& current, Row restored) {
     RestoreNulls(entry, restored);
@@ -111,6 +116,7 @@ class RunRegister {
 
   Procedure& procedure_;
   Database& db_;
+  Text<20> last_stamp_;
 };
 
 }  // namespace kevo
