@@ -1,0 +1,76 @@
+#include "processes/social_security/affiliation_journal.h"
+
+namespace kevo {
+namespace {
+
+Sql NoveltiesOf(std::string_view employee, std::string_view service) {
+  return Sql("FROM NVS WHERE NVS.EMPLEADO = ? AND NVS.SERVICIO = ?", employee, service);
+}
+
+Pcid EntryFor(const Retirement& retirement, const Ese& affiliation, int last_novelty) {
+  Pcid entry = Tagged(AffiliationJournal::kTag);
+  entry.EMPLEADO = affiliation.EMPLEADO;
+  entry.NROCONTRATO = affiliation.NROCONTRATO;
+  entry.F1 = retirement.date;
+  entry.NOVED_RET = retirement.parameters.NOVED_RET;
+  entry.CATANO = retirement.calendar.ANO;
+  entry.CATMES = retirement.calendar.MES;
+  entry.CLASEMODULO = affiliation.SERVICIO;
+  entry.IND_PAG = affiliation.ESTADO;
+  entry.CADA_D = last_novelty;
+  return entry;
+}
+
+}  // namespace
+
+Status AffiliationJournal::Change(const Retirement& retirement, const Ese& affiliation,
+                                  const Ese& retired) {
+  const Result<Decimal> last = LastNovelty(affiliation);
+  if (last.failed()) return last.status();
+  return register_.Change(EntryFor(retirement, affiliation, last->ToInt()), affiliation, retired);
+}
+
+void AffiliationJournal::Complete(const Ese& affiliation) {
+  const Result<Decimal> last = LastNovelty(affiliation);
+  if (last.failed()) return;
+  Pcid more;
+  more.CNSDEMODULO = last->ToString();
+  register_.CompleteLastEntry(std::move(more)).Unreported();
+}
+
+Result<Decimal> AffiliationJournal::LastNovelty(const Ese& affiliation) {
+  Result<Decimal> last = db_.Scalar(
+      Sql("SELECT MAX(NVS.CNSNVS) ?", NoveltiesOf(affiliation.EMPLEADO, affiliation.SERVICIO)));
+  StopWithErrorCode(procedure_.session(), last.status());
+  return last;
+}
+
+void AffiliationJournal::ReverseAffiliation(const Pcid& entry) {
+  const Result<Ese> affiliation = db_.Fetch<Ese>(entry.EMPLEADO, entry.CLASEMODULO);
+  StopWithErrorCode(procedure_.session(), affiliation.status());
+  if (affiliation) {
+    Ese restored = *affiliation;
+    restored.ESTADO = entry.IND_PAG;
+    register_.Restore(entry, *affiliation, restored).Unreported();
+  }
+  ReverseNovelties(entry);
+}
+
+void AffiliationJournal::ReverseNovelties(const Pcid& entry) {
+  Sql written("SELECT * ? AND NVS.CNSNVS > ?", NoveltiesOf(entry.EMPLEADO, entry.CLASEMODULO),
+              entry.CADA_D);
+  if (!entry.CNSDEMODULO.empty()) written += Sql(" AND NVS.CNSNVS <= ?", ToInt(entry.CNSDEMODULO));
+  const Selection<Nvs> novelties = db_.Select<Nvs>(written);
+  StopWithErrorCode(procedure_.session(), novelties.status());
+  for (const Nvs& novelty : novelties) {
+    procedure_.Trace(" --BORRAR NVS PARA ", written);
+    db_.Delete(novelty).Unreported();
+  }
+}
+
+void StopWithErrorCode(Session& session, const Status& status) {
+  if (!status.failed()) return;
+  session.CopyAndStop(status.statement(), Concat(status.text(), "  ", status.code()));
+}
+
+}  // namespace kevo
