@@ -45,6 +45,24 @@ void CAUSE(void); /* Absences. */
 void CAUXI(void); /* Aids. */
 void CCESA(void); /* Severance. */
 void CEMBA(void); /* Garnishments. */
+void CPRES(void); /* Loans. */
+
+/* The loan policies, among which CPRES chooses. Each closes the loans of the session's current
+ * amortization type, or reverses the closing of the loans. PAP96 keeps the ledger P96; the others
+ * keep PCD, and all write the same rows. */
+void PAANU(void);
+void PACCT(void);
+void PACUN(void);
+void PAFGE(void);
+void PAFIN(void);
+void PAIGU(void);
+void PAKSI(void);
+void PAP96(void);
+void PAPPG(void);
+void PAPSL(void);
+void PAPVR(void);
+void PASCM(void);
+void PATKP(void);
 
 #ifdef __cplusplus
 }

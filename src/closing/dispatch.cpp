@@ -1,5 +1,6 @@
 #include "closing/dispatch.h"
 
+#include "loans/loan_closing.h"
 #include "processes/absences/absence_closing.h"
 #include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
@@ -18,6 +19,7 @@ constexpr ClosingProcess kProcesses[] = {
     {"CAUXI", CAUXI},  // Aids.
     {"CCESA", CCESA},  // Severance.
     {"CEMBA", CEMBA},  // Garnishments.
+    {"CPRES", CPRES},  // Loans.
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "closing/run_window.h"
 #include "frame/module.h"
 #include "kevo/kevo.h"
+#include "loans/loan_closing.h"
 #include "processes/absences/absence_closing.h"
 #include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
@@ -24,6 +25,11 @@ void AsOneGroup(void (*procedure)(Session&)) {
   InSession([=](Session& session) { session.db.RunAsGroup([&] { procedure(session); }); });
 }
 
+void AsLoanPolicy(std::string_view name) {
+  InSession(
+      [=](Session& session) { session.db.RunAsGroup([&] { RunLoanPolicy(session, name); }); });
+}
+
 }  // namespace
 
 void KEVO_INIT(const KevoErrorHandler* errors, const KevoSettings* settings) {
@@ -41,3 +47,18 @@ void CAUSE() { AsOneGroup(kevo::CAUSE); }
 void CAUXI() { AsOneGroup(kevo::CAUXI); }
 void CCESA() { AsOneGroup(kevo::CCESA); }
 void CEMBA() { AsOneGroup(kevo::CEMBA); }
+void CPRES() { AsOneGroup(kevo::CPRES); }
+
+void PAANU() { AsLoanPolicy("PAANU"); }
+void PACCT() { AsLoanPolicy("PACCT"); }
+void PACUN() { AsLoanPolicy("PACUN"); }
+void PAFGE() { AsLoanPolicy("PAFGE"); }
+void PAFIN() { AsLoanPolicy("PAFIN"); }
+void PAIGU() { AsLoanPolicy("PAIGU"); }
+void PAKSI() { AsLoanPolicy("PAKSI"); }
+void PAP96() { AsLoanPolicy("PAP96"); }
+void PAPPG() { AsLoanPolicy("PAPPG"); }
+void PAPSL() { AsLoanPolicy("PAPSL"); }
+void PAPVR() { AsLoanPolicy("PAPVR"); }
+void PASCM() { AsLoanPolicy("PASCM"); }
+void PATKP() { AsLoanPolicy("PATKP"); }

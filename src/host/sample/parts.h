@@ -11,6 +11,7 @@ void AddRegularPay(SampleCompany& company);
 void AddAbsences(SampleCompany& company);
 void AddAids(SampleCompany& company);
 void AddGarnishments(SampleCompany& company);
+void AddLoans(SampleCompany& company);
 void AddSeverance(SampleCompany& company);
 
 }  // namespace kevo

@@ -11,6 +11,7 @@ Status WriteSampleCompany(Database& db, int employees) {
   AddAbsences(company);
   AddAids(company);
   AddGarnishments(company);
+  AddLoans(company);
   AddSeverance(company);
   return db.Commit();
 }

@@ -31,6 +31,7 @@ void Procedure::LogFailedWrite(const Status& status, std::string_view label) {
 }
 
 void Procedure::ClearProgress() {
+  if (clears_ == Clears::kNothing) return;
   if (clears_ != Clears::kText) glo_.TREG = 0;
   if (clears_ == Clears::kCount) return;
   glo_.NMBEMP.clear();

@@ -14,7 +14,7 @@ namespace kevo {
 class Procedure {
  public:
   // Which progress fields the procedure clears when it starts and when it leaves.
-  enum class Clears { kBoth, kCount, kText };
+  enum class Clears { kBoth, kCount, kText, kNothing };
 
   explicit Procedure(Session& session, Clears clears = Clears::kBoth);
   virtual ~Procedure();

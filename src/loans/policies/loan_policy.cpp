@@ -1,0 +1,88 @@
+#include "loans/policies/loan_policy.h"
+
+#include <array>
+
+#include "loans/halt.h"
+
+namespace kevo {
+
+LoanPolicy::LoanPolicy(Session& session)
+    : Process(session, Clears::kNothing), loans_(*this), instalments_(*this) {}
+
+void LoanPolicy::CloseLoans() {
+  const Sql loans = LoansOfType(InPayroll("EMP", period_));
+  Trace("FILTRADO MSP ", loans);
+  for (const Msp& loan : SelectOrHalt<Msp>(*this, loans, {.label = " MSP ", .quotes = true})) {
+    progress_.Yield();
+    CloseLoan(loan);
+  }
+}
+
+void LoanPolicy::DeleteLoan(const Msp& loan) {
+  if (!loans_.Delete(loan)) return;
+  TraceDeletion(loan);
+  instalments_.DeleteInstalments(loan);
+}
+
+void LoanPolicy::ReverseProcessRun(std::string_view row_added, std::string_view row_changed) {
+  progress_.Start(0);
+  progress_.Show("");
+  Reversal reversal = {[this](const Pcid& entry) {
+    loans_.Undo(entry);
+    instalments_.Undo(entry);
+    UndoLedgerEntry(entry);
+  }};
+  register_.Replay(reversal);
+
+  const std::array tags = {LoanJournal::kChanged,
+                           LoanJournal::kDeleted,
+                           LoanJournal::kMarked,
+                           InstalmentJournal::kChanged,
+                           InstalmentJournal::kAdded,
+                           InstalmentJournal::kDeleted,
+                           row_added,
+                           row_changed,
+                           kMarker};
+  reversal.only = Sql(" AND PCID.CIERREDE IN(?)", Sql::List(tags));
+  if (const Status deleted = register_.Forget(reversal); deleted.failed()) {
+    Log("ERROR DELETE PCID ", deleted.statement(), " ", deleted.text(), " ", deleted.code());
+  }
+}
+
+void LoanPolicy::FinishPolicy() {
+  progress_.Show("");
+  Trace("FINALIZO ");
+}
+
+Sql LoanPolicy::LoansOfType(const Sql& condition) const {
+  return Sql(
+      " SELECT * FROM MSP,EMP WHERE MSP.EMPLEADO = EMP.EMPLEADO AND ? AND MSP.TP_AMORTIZA = ?"
+      " ORDER BY MSP.CLASE_PRE, MSP.EMPLEADO, MSP.N_PRESTAMO",
+      condition, session_.qmam.TP_AMORTIZA);
+}
+
+Sql LoanPolicy::MovementsOf(const Msp& loan) const {
+  const Sql state =
+      takes_in_kind() ? Sql("MLQ.ESTADO IN (?,?)", "", "2") : Sql("MLQ.ESTADO = ?", "");
+  return Sql(
+      "SELECT * FROM MLQ WHERE MLQ.N_PRESTAMO = ? AND (? OR MLQ.ESTADO IS NULL)"
+      " AND MLQ.EMPLEADO = ? AND ?",
+      loan.N_PRESTAMO, state, loan.EMPLEADO, InPeriod("MLQ", period_));
+}
+
+bool LoanPolicy::FetchEmployee(const Msp& loan) {
+  Result<Emp> employee = db_.Fetch<Emp>(loan.EMPLEADO);
+  if (!employee) return false;
+  employee_ = *std::move(employee);
+  return true;
+}
+
+bool LoanPolicy::LoansLeaveWithEmployee() const {
+  return !employee_.ESTADO.empty() && session_.pmp.DEL_PREST == "S";
+}
+
+Setting LoanPolicy::InKindSetting() {
+  return {"CPRES:Especie", "Cerrar Especie CPRES", kAlfanumerica, "", Especie_};
+}
+
+}  // namespace kevo

@@ -1,0 +1,116 @@
+#include "frame/module.h"
+#include "kevo/kevo.h"
+#include "tests/loans/loan_company.h"
+
+namespace kevo {
+namespace {
+
+TEST(LoanClosing, RunsThePolicyOfEachTypeInTheOrderOfTheTypes) {
+  LoanCompany company("XY");
+  company.AddType("a-longer-type-code", "pacct");
+  company.AddType("B", "PAFINAL");
+  company.AddType("C", "");
+  company.AddType("D", "PACCT");
+  company.AddLoan(9, {{"TP_AMORTIZA", "B"}});
+  company.AddLoan(9, {{"TP_AMORTIZA", "A-LONGER-TYP"}, {"N_PRESTAMO", "L2"}});
+  company.AddLoan(9, {{"TP_AMORTIZA", "C"}, {"N_PRESTAMO", "L3"}});
+  company.Execute(Sql("DELETE FROM PMP"));
+  ASSERT_TRUE(company.CloseLoans());
+  EXPECT_THAT(company.screen.steps, ElementsAre("25  Politica de abono de Prestamos PACCT", "0 0",
+                                                "333  Actualiza el Prestamo L2",
+                                                "50  Politica de abono de Prestamos PAFIN", "0 0",
+                                                "333  Actualiza el Prestamo L1",
+                                                "75  Politica de abono de Prestamos PACCT", "0 0",
+                                                "100  Politica de abono de Prestamos XY"));
+  EXPECT_THAT(company.log(), HasSubstr("Politica de Cierre de Prestamos XY    No Encontrada\n"));
+  EXPECT_THAT(company.Tags(), ElementsAre("MSPVACIO"));
+}
+
+TEST(LoanClosing, IsUnsatisfactoryWithoutAnyPolicy) {
+  LoanCompany company("");
+  EXPECT_FALSE(company.CloseLoans());
+  EXPECT_THAT(company.log(), HasSubstr("No hay registro del MAM"));
+  company.Execute(Sql("DELETE FROM MAM"));
+  EXPECT_FALSE(company.CloseLoans());
+  EXPECT_THAT(company.log(), HasSubstr("Cpres - No hay tabla de Amortizaciones (MAM)"));
+}
+
+TEST(LoanClosing, EachPolicyIsExportedAndTracesInItsOwnWay) {
+  const struct {
+    void (*policy)();
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {PAANU,
+       {"PAANU PCI:REVERSAR 0\n", " QCMP:TIPO K VALOR 30\n", " WVALOR[5] 0\n", " PMP:Gen_Aux G\n",
+        " KAPITAL WVALOR[1] 30 MSP:F_Ult_Dscto 15.12.2026 MSP:Acum_Pag 30\n",
+        " NUEVO SALDO PCD Pcd:Sld_ini 0 saldoFin$ 70 Pcd:Vlr_dbt 100 Pcd:Vlr_crd 30\n"}},
+      {PACCT,
+       {"PACCT PCI", "VERGENPAGOS FILTRADO MSP  SELECT", " WVALOR[5] 0 WVALOR[6] 0\n",
+        " PMP:Gen_Aux G MSP:Ind_Pag 2\n"}},
+      {PACUN, {"PACUN PCI"}},
+      {PAFGE, {"PAFGE PCI"}},
+      {PAFIN, {"PAFIN PCI:REVERSAR 0 CPRES:SumInt S"}},
+      {PAIGU, {"PAIGU PCI"}},
+      {PAKSI, {"PAKSI PCI"}},
+      {PAP96,
+       {"FILTRADO LIB SELECT", "W_VLR$ 30 CMP:CPTO_K K\n",
+        " ADICIONANDO P96 P96:SldIniPre 0 P96:Vlr_Dbt 100 P96:Vlr_Crd 30"}},
+      {PAPPG, {"PAPPG PCI"}},
+      {PAPSL, {"PAPSL PCI"}},
+      {PAPVR, {"PAPVR PCI"}},
+      {PASCM, {"PASCM PCI"}},
+      {PATKP,
+       {"PATKP PCI", " FILTRO MLQLiqSELECT", " QCMP:TIPO K MLQ:VALOR 30\n",
+        " RECORRE LIB  SALD# 1 S$ 50 LIB:TP_ASOC ", "LOC:NROCUOTA     RECORDS(LIBT) 0\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.lines[0]);
+    LoanCompany company;
+    company.SetVariable(c.policy == PAP96 ? "CPRES:P96Debug" : "CPRES:Debug", "1");
+    company.AddLoan(100, {{"IND_PAG", "1"}});
+    company.AddInstalment("001", 50);
+    company.Pay("K", 30);
+    Session& session = company.session;
+    session.qmam.TP_AMORTIZA = "T";
+    session.pmp.GEN_AUX = "G";
+    session.glo.TIPNMN = "N";
+    session.pci.REVERSAR = "0";
+    const SessionScope scope(session, Module::Loaded());
+    c.policy();
+    EXPECT_EQ(company.Only<Msp>().ACUM_PAG, 30);
+    EXPECT_THAT(company.Plan(), ElementsAre("001 30/50"));
+    for (const std::string& line : c.lines) EXPECT_THAT(company.log(), HasSubstr(line));
+  }
+}
+
+TEST(LoanClosing, AFailedStatementHaltsWithItsOwnMessage) {
+  const struct {
+    const char *policy, *statement, *message;
+    bool copied;
+  } kCases[] = {
+      // clang-format off
+      {"PAANU", "MAM.DLL_ABO",     " ERROR Error de la base de datos WDUM MAM injected fault", true},
+      {"PAANU", "EMP.TIPO_NOM <>", "datos MSP gen injected fault  SELECT * FROM MSP,EMP",      true},
+      {"PAANU", "EMP.TIPO_NOM =",  "datos MSP injected fault  SELECT * FROM MSP,EMP",          true},
+      {"PAANU", "FROM MLQ",        "datos injected fault",                                     false},
+      {"PAANU", "FROM LIB",        "datos lib injected fault SELECT * FROM LIB",               true},
+      {"PAANU", "TOP 1 1 FROM PCD ", "datos injected fault  SELECT * FROM PCD",                true},
+      {"PAP96", "FROM MLQ",        "datos MLQ injected fault SELECT * FROM MLQ",               true},
+      {"PAP96", "FROM LIB",        "datos LIB  injected fault",                                true},
+      {"PAP96", "ORDER BY P96",    "injected fault",                                           false},
+      // clang-format on
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.message);
+    LoanCompany company(c.policy);
+    company.AddLoan(100);
+    company.Pay("K", 30);
+    company.faults.FailStatements(c.statement);
+    EXPECT_FALSE(company.CloseOnScreen({"CPRES"}));
+    EXPECT_THAT(company.screen.stops, Contains(HasSubstr(c.message)));
+    EXPECT_EQ(!company.screen.clipboard.empty(), c.copied);
+  }
+}
+
+}  // namespace
+}  // namespace kevo

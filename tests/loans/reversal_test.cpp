@@ -1,0 +1,88 @@
+#include "tests/loans/loan_company.h"
+
+namespace kevo {
+namespace {
+
+// Loans of the type T, which must be closed on PCD, and of `p96_type`, that give every tag.
+void AddEveryKindOfChange(LoanCompany& company, std::string_view p96_type) {
+  company.AddLoan(1000, {{"ACUM_PAG", Null()}, {"F_ULT_INT", "2026-11-30"}, {"IND_PAG", "1"}});
+  company.AddInstalment("001", 80, {{"CPTO_ASOC", "A"}, {"TP_ASOC", "R"}, {"PORCENT", 5}});
+  company.Pay("K", 95, {{"CPTO_ASOC", "A"}});
+  company.Pay("K", 70, {{"CPTO_ASOC", "A"}});
+  company.Pay("I", 3);
+
+  company.AddLoan(0, {{"N_PRESTAMO", "PAID"}, {"REFERENCIA", "R7"}, {"DETALLE", Null()}});
+  company.AddInstalment("001", 5, {{"N_PRESTAMO", "PAID"}, {"CADA_D", 15}, {"TP_CES", Null()}});
+
+  company.AddEmployee("E2", {{"TIPO_NOM", "X"}, {"CLASE_NOM", "X"}});
+  company.Add<Fpf>({});
+  company.AddLoan(9, {{"N_PRESTAMO", "OTHER"}, {"EMPLEADO", "E2"}, {"IND_PAG", "1"}});
+
+  company.AddType(p96_type, "PAP96");
+  company.AddLoan(500, {{"N_PRESTAMO", "V1"}, {"TP_AMORTIZA", p96_type}});
+  company.AddInstalment("001", 50, {{"N_PRESTAMO", "V1"}});
+  for (const double amount : {0.1, 0.2}) company.Pay("K", amount, {{"N_PRESTAMO", "V1"}});
+}
+
+// Rows of the period that a final settlement has left in the ledgers.
+void AddLedgerRows(LoanCompany& company) {
+  const Fields period = {{"TIPO_NOM", "Q"}, {"CLASE_NOM", "M"}, {"EMPLEADO", "E1"},
+                         {"ANO_PRO", 2026}, {"MES_PRO", "12"},  {"PERIODO", "01"},
+                         {"VLR_CRD", 7},    {"VLR_INT", Null()}};
+  Pcd pcd;
+  pcd.N_PRESTAMO = "L1";
+  company.Add(period, pcd);
+  P96 p96;
+  p96.N_PRESTAMO = "V1";
+  p96.REL_SINDICAL = p96.CLASE_PRE = "ZZ";
+  company.Add(period, p96);
+}
+
+TEST(LoanReversal, GivesBackEveryTableInEitherOrderOfThePolicies) {
+  for (const char* p96_type : {"A", "Z"}) {
+    LoanCompany company;
+    AddEveryKindOfChange(company, p96_type);
+    AddLedgerRows(company);
+    ExpectExactUndo(company, {"CPRES"});
+    EXPECT_THAT(company.Tags(), testing::IsSupersetOf({"MSP", "OTROPAG", "BORRAMSP", "BORRALIB",
+                                                       "PUTLIB", "ADDLIB", "PUTPCD", "PUTP96"}));
+  }
+}
+
+TEST(LoanReversal, IsExactWhateverFails) {
+  LoanCompany company;
+  AddEveryKindOfChange(company, "Z");
+  ExpectSafeUnderFaults(company, {"CPRES"});
+}
+
+TEST(LoanReversal, BringsBackNoLoanThatTheAccumulationHasTakenBack) {
+  for (const bool accumulation_reversed : {false, true}) {
+    LoanCompany company;
+    company.AddLoan(0);
+    Pcid opened;
+    opened.period() = company.session.glo.period();
+    company.Add({{"PROCESO", "CACUM"}, {"CIERREDE", "ADDMSP"}, {"CNSDEMODULO", "L1"}}, opened);
+    ASSERT_TRUE(company.CloseLoans()) << company.log();
+    if (accumulation_reversed) company.Execute(Sql("DELETE FROM PCID WHERE PROCESO = 'CACUM'"));
+    ASSERT_TRUE(company.Reverse({"CPRES"})) << company.log();
+    EXPECT_EQ(company.All<Msp>().empty(), accumulation_reversed);
+  }
+}
+
+TEST(LoanReversal, LeavesRowsThatHaveComeOrGoneSinceTheClosing) {
+  LoanCompany company;
+  AddEveryKindOfChange(company, "Z");
+  ASSERT_TRUE(company.CloseLoans());
+  company.Execute(Sql("DELETE FROM MSP"));
+  company.Execute(Sql("DELETE FROM LIB"));
+  company.Execute(Sql("DELETE FROM PCD"));
+  company.AddLoan(77, {{"N_PRESTAMO", "PAID"}});
+  company.AddInstalment("001", 77, {{"N_PRESTAMO", "PAID"}});
+  ASSERT_TRUE(company.Reverse({"CPRES"}));
+  EXPECT_EQ(company.Only<Msp>().MONTO, 77);
+  EXPECT_THAT(company.Plan(), ElementsAre("001 0/77"));
+  EXPECT_THAT(company.log(), HasSubstr("ERROR REVERSANDO PCD L1 ANO MES PERIODO 20261201\n"));
+}
+
+}  // namespace
+}  // namespace kevo
