@@ -112,5 +112,37 @@ TEST(LoanClosing, AFailedStatementHaltsWithItsOwnMessage) {
   }
 }
 
+TEST(LoanClosing, SaysWhenALedgerOrTheJournalIsOutOfReach) {
+  const struct {
+    const char *policy, *statement, *line;
+  } kCases[] = {
+      {"PAP96", "FROM P96", "Error al abrir Tabla P96\n"},
+      {"PAANU", "UPDATE PCD", "ERROR MODIFICAR PCD Error de la base de datos\n"},
+      {"PAANU", "PCID.CIERREDE IN", "ERROR DELETE PCID DELETE FROM PCID WHERE"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    LoanCompany company(c.policy);
+    company.AddLoan(100);
+    company.Execute(
+        Sql("INSERT INTO PCD (TIPO_NOM,CLASE_NOM,EMPLEADO,N_PRESTAMO,ANO_PRO,MES_PRO,PERIODO)"
+            " VALUES ('Q','M','E1','L1','2026','12','01')"));
+    company.Pay("K", 30);
+    company.faults.FailStatements(c.statement);
+    EXPECT_FALSE(company.CloseLoans() && company.Reverse({"CPRES"}));
+    EXPECT_THAT(company.log(), HasSubstr(c.line));
+  }
+}
+
+TEST(LoanClosing, OnlyPacctLetsTheScreenHandleEventsAmongTheMovements) {
+  for (const auto& [policy, turns] : {std::pair{"PAANU", 0}, {"PACCT", 1}}) {
+    LoanCompany company(policy);
+    company.AddLoan(1000);
+    for (int movement = 0; movement < 99; ++movement) company.Pay("K", 1);
+    ASSERT_TRUE(company.CloseOnScreen({"CPRES"}));
+    EXPECT_EQ(company.screen.event_turns, turns);
+  }
+}
+
 }  // namespace
 }  // namespace kevo
