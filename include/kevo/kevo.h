@@ -41,10 +41,13 @@ void RIVO_PROCQTX(void);
 
 /* The closing processes. Each closes the period of the session or, when the current process row
  * says so, reverses its closing. */
+void CACUM(void); /* Accumulation. */
+void CAJUS(void); /* Adjustments. */
 void CAUSE(void); /* Absences. */
 void CAUXI(void); /* Aids. */
 void CCESA(void); /* Severance. */
 void CEMBA(void); /* Garnishments. */
+void CHHE(void);  /* Hours statistics. */
 void CPRES(void); /* Loans. */
 
 /* The loan policies, among which CPRES chooses. Each closes the loans of the session's current

@@ -2,8 +2,11 @@
 
 #include "loans/loan_closing.h"
 #include "processes/absences/absence_closing.h"
+#include "processes/accumulation/accumulation_closing.h"
+#include "processes/adjustments/adjustment_closing.h"
 #include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
+#include "processes/hours_statistics/hours_statistics_closing.h"
 #include "processes/severance/severance_closing.h"
 
 namespace kevo {
@@ -15,10 +18,13 @@ struct ClosingProcess {
 };
 
 constexpr ClosingProcess kProcesses[] = {
+    {"CACUM", CACUM},  // Accumulation.
+    {"CAJUS", CAJUS},  // Adjustments.
     {"CAUSE", CAUSE},  // Absences.
     {"CAUXI", CAUXI},  // Aids.
     {"CCESA", CCESA},  // Severance.
     {"CEMBA", CEMBA},  // Garnishments.
+    {"CHHE", CHHE},    // Hours statistics.
     {"CPRES", CPRES},  // Loans.
 };
 

@@ -7,8 +7,11 @@
 #include "kevo/kevo.h"
 #include "loans/loan_closing.h"
 #include "processes/absences/absence_closing.h"
+#include "processes/accumulation/accumulation_closing.h"
+#include "processes/adjustments/adjustment_closing.h"
 #include "processes/aids/aid_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
+#include "processes/hours_statistics/hours_statistics_closing.h"
 #include "processes/severance/severance_closing.h"
 
 namespace {
@@ -43,10 +46,13 @@ void LIQ2601(const char* request) {
 void KEVO_WINCIERRE() { InSession(kevo::WINCIERRE); }
 void RIVO_PROCQTX() { InSession(kevo::PROCQTX); }
 
+void CACUM() { AsOneGroup(kevo::CACUM); }
+void CAJUS() { AsOneGroup(kevo::CAJUS); }
 void CAUSE() { AsOneGroup(kevo::CAUSE); }
 void CAUXI() { AsOneGroup(kevo::CAUXI); }
 void CCESA() { AsOneGroup(kevo::CCESA); }
 void CEMBA() { AsOneGroup(kevo::CEMBA); }
+void CHHE() { AsOneGroup(kevo::CHHE); }
 void CPRES() { AsOneGroup(kevo::CPRES); }
 
 void PAANU() { AsLoanPolicy("PAANU"); }

@@ -8,10 +8,13 @@ namespace kevo {
 
 // The earnings and deductions that every employee has: concepts 1001 to 1010 and 2001 to 2007.
 void AddRegularPay(SampleCompany& company);
+void AddAccumulation(SampleCompany& company);
+void AddAdjustments(SampleCompany& company);
 void AddAbsences(SampleCompany& company);
 void AddAids(SampleCompany& company);
 void AddGarnishments(SampleCompany& company);
 void AddLoans(SampleCompany& company);
+void AddHoursStatistics(SampleCompany& company);
 void AddSeverance(SampleCompany& company);
 
 }  // namespace kevo

@@ -8,10 +8,13 @@ Status WriteSampleCompany(Database& db, int employees) {
   if (Status begun = db.Begin(); begun.failed()) return begun;
   SampleCompany company(db, employees);
   AddRegularPay(company);
+  AddAccumulation(company);
+  AddAdjustments(company);
   AddAbsences(company);
   AddAids(company);
   AddGarnishments(company);
   AddLoans(company);
+  AddHoursStatistics(company);
   AddSeverance(company);
   return db.Commit();
 }

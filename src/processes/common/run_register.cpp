@@ -64,7 +64,7 @@ Status RunRegister::CompleteLastEntry(Pcid more) {
 }
 
 bool RunRegister::WriteRunMarker(const Pcid& marker) {
-  const Decimal rows = procedure_.Scalar(Sql("SELECT COUNT(*) FROM PCID WHERE ?", Rows()));
+  const Decimal rows = procedure_.Scalar(Sql("SELECT ? FROM PCID WHERE ?", count_, Rows()));
   return rows < 1 && procedure_.clean() && AddPcidRow(marker).ok();
 }
 
@@ -74,7 +74,7 @@ void RunRegister::ReverseProcessRun(const Reversal& reversal) {
 }
 
 void RunRegister::Replay(const Reversal& reversal) {
-  const Sql count("SELECT COUNT(*) FROM PCID WHERE ?", Rows(reversal.only));
+  const Sql count("SELECT ? FROM PCID WHERE ?", count_, Rows(reversal.only));
   TraceBehind(procedure_, reversal.trace_count, count);
   const int total = procedure_.Scalar(count).ToInt();
   TraceBehind(procedure_, reversal.trace_total, total);

@@ -42,6 +42,10 @@ class RunRegister {
  public:
   explicit RunRegister(Procedure& procedure) : procedure_(procedure), db_(procedure.db()) {}
 
+  // How the process spells a count of rows, for one that is told to by a setting.
+  const Sql& count() const { return count_; }
+  void set_count(Sql count) { count_ = std::move(count); }
+
   // ---- Closing. `entry` holds the tag, what identifies the row and the values to give back. It is
   // written first, and a change whose entry could not be written is not made.
 
@@ -116,6 +120,7 @@ class RunRegister {
 
   Procedure& procedure_;
   Database& db_;
+  Sql count_{"COUNT(*)"};
   Text<20> last_stamp_;
 };
 

@@ -1,0 +1,94 @@
+#include "processes/accumulation/automatic_loans.h"
+
+#include "platform/support/series.h"
+
+namespace kevo {
+namespace {
+
+constexpr std::string_view kTag = "ADDMSP";
+
+std::string Slashed(Date date) {
+  return Concat(Digits(date.day(), 2), "/", Digits(date.month(), 2), "/", date.year());
+}
+
+Msp LoanFor(const Mlq& movement, const Cmp& loan_class, const Session& session) {
+  const Globals& glo = session.glo;
+  Msp loan;
+  loan.EMPLEADO = movement.EMPLEADO;
+  loan.NROCONTRATO = movement.NROCONTRATO;
+  loan.CLASE_PRE = loan_class.CLASE_PRE;
+  loan.NOMBRE = loan_class.DESCRIPCION;
+  loan.MONTO = loan.MONTO_T = loan.MONTO_SOL = loan.CUOTA = movement.VALOR;
+  loan.F_SOLICITUD = loan.F_PRESTAMO = loan.F_INI = session.cpr.F_INI;
+  loan.DIAS = Decimal(session.tnm.DIAS_PERIODO).ToInt();
+  loan.IND_APROBADO = "1";
+  loan.USUARIO = glo.USUARIO;
+  loan.DETALLE = Concat("AUTOPRESTAMO ", glo.ANO, glo.MES, glo.PERIODO, " CACUM");
+  return loan;
+}
+
+Pcid EntryFor(const Msp& loan) {
+  Pcid entry = Tagged(kTag);
+  entry.EMPLEADO = loan.EMPLEADO;
+  entry.CNSDEMODULO = loan.N_PRESTAMO;
+  entry.VALOR = loan.MONTO_T;
+  entry.ACUM_PAG = loan.ACUM_PAG;
+  return entry;
+}
+
+}  // namespace
+
+void AutomaticLoans::CreateAutomaticLoan(const Mlq& movement, const ConceptSlots& concept_slots) {
+  process_.Trace(" AUTOMSP Empleado ", movement.EMPLEADO, " TBC:MOD_PREST ",
+                 concept_slots.MOD_PREST, " TBC:Concepto ", concept_slots.CONCEPTO);
+  if (concept_slots.MOD_PREST != "S") return;
+  const Text<5> enabled = variables_.VARCPTGEN(movement.CONCEPTO, "AutoPrestamo");
+  const Text<5> class_code = variables_.VARCPTGEN(movement.CONCEPTO, "MspClasePre");
+  if (!SameWord(enabled, "S") || class_code.empty()) return;
+
+  const Session& session = process_.session();
+  process_.Trace(" Inicia Saldo Autoprestamo del Empleado ", movement.EMPLEADO, " Prestamo ",
+                 session.glo.TBW, " LOC:CLASE_PRE ", class_code.padded(), " CPR:f_INI ",
+                 Slashed(session.cpr.F_INI));
+  if (const Result<Cmp>& loan_class = classes_.Fetch(class_code)) OpenLoan(movement, *loan_class);
+}
+
+void AutomaticLoans::OpenLoan(const Mlq& movement, const Cmp& loan_class) {
+  Msp loan = LoanFor(movement, loan_class, process_.session());
+  SetTerms(loan, movement.CONCEPTO);
+  const Result<std::string> number = NextLoanNumber();
+  loan.N_PRESTAMO = *number;
+  if (!number || process_.run_register().Add(EntryFor(loan), loan).failed()) {
+    return process_.Log(" Error grabando Prestamo para saldo en Rojo del Empleado ", loan.EMPLEADO,
+                        " msp:n_prestamo ", loan.N_PRESTAMO);
+  }
+  process_.Trace(" GRABANDO PRESTAMO PARA EL EMPLEADO ", loan.EMPLEADO, " MSP:N_PRESTAMO ",
+                 loan.N_PRESTAMO, " MLQ:VALOR ", movement.VALOR);
+}
+
+void AutomaticLoans::SetTerms(Msp& loan, std::string_view concept_code) {
+  loan.CALENDARIO = variables_.VARCPTGEN(concept_code, "MspCalendario");
+  if (loan.CALENDARIO.empty()) loan.CALENDARIO = "C";
+  loan.FORMA_PAGO = variables_.VARCPTGEN(concept_code, "MspFormaPago");
+  if (loan.FORMA_PAGO.empty()) loan.FORMA_PAGO = "N";
+  loan.IND_PAG = variables_.VARCPTGEN(concept_code, "MspIndPago") == "N" ? "" : "1";
+  loan.TP_AMORTIZA = variables_.VARCPTGEN(concept_code, "MspTp_Amortiza");
+}
+
+Result<std::string> AutomaticLoans::NextLoanNumber() {
+  Session& session = process_.session();
+  session.glo.MODULO = "VUX";
+  const Result<Cns> series = OGENCNS(session.db, session.glo.MODULO);
+  if (!series) return series.status();
+  return Digits(session.today().year(), 4) + Digits(series->CONSECUTIVO, 8);
+}
+
+void DeleteAutomaticLoan(Process& process, const Pcid& entry) {
+  if (!HasTag(entry, kTag)) return;
+  const Result<Msp> loan = process.db().Fetch<Msp>(entry.CNSDEMODULO);
+  if (!loan) return;
+  process.db().Delete(*loan).Unreported();
+  process.Trace(" BORRANDO MSP PCID:CNSDEMODULO ", entry.CNSDEMODULO);
+}
+
+}  // namespace kevo

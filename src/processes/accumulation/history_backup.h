@@ -1,0 +1,30 @@
+#pragma once
+
+// The cost-centre histories are shared by all payrolls and hold only totals. So a run saves the
+// period's and the payroll month's rows whole, and its reversal deletes them and puts those back.
+
+#include <string_view>
+
+#include "processes/common/process.h"
+
+namespace kevo {
+
+// The conditions on the rows that a backup covers.
+Sql PeriodHistoriesOf(const PayrollPeriod& period);
+Sql MonthlyHistoriesOf(const PayrollPeriod& period);
+
+// Writes the "ACU" entry and the backup. Unless it is whole, nothing may be accumulated.
+[[nodiscard]] bool BackupPeriodAccumulations(Process& process);
+// Whether the run to be reversed got that far.
+bool HasWholeBackup(Process& process);
+
+// Journals a row of HCM that is about to be written, unless the backup covers it.
+Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new);
+
+// Undoes `entry` if it is of either history.
+void RestoreHistory(Process& process, const Pcid& entry);
+
+// After a failure, stops, or under the web host logs that it happened in `label`.
+void ReportHistoryWrite(Session& session, const Status& written, std::string_view label);
+
+}  // namespace kevo

@@ -1,0 +1,219 @@
+#include "tests/support/properties.h"
+
+namespace kevo {
+namespace {
+
+class Accumulation : public testing::Test {
+ protected:
+  void SetUp() override {
+    company.AddEmployee("E1", {{"NROCONTRATO", "C1"}, {"CNSHSL", 7}, {"COD_REF", "R1"}});
+    company.Add<Cpt>({{"CONCEPTO", "1001"}});
+  }
+
+  void AddLoanConcept() {
+    company.Add<Cpt>({{"CONCEPTO", "1200"}, {"MOD_PREST", "S"}});
+    company.Add<Cmp>({{"CLASE_PRE", "AUTO"}, {"DESCRIPCION", "Anticipo"}});
+    company.SetConceptVariable("1200", "AutoPrestamo", "s");
+    company.SetConceptVariable("1200", "MspClasePre", "AUTOS");
+  }
+
+  void PayInDollars() {
+    company.SetVariable("Fisp:MonedaPais", "COP");
+    company.Add<Hsl>({{"EMPLEADO", "E1"}, {"MONEDA", "USD"}, {"OTRAMND", 1}});
+  }
+
+  TestCompany company;
+};
+
+TEST_F(Accumulation, CopiesEachMovementAndFillsItsGapsFromTheEmployee) {
+  company.Add<Vsy>({{"Rel_salin", "SI"}});
+  company.Execute(Sql("UPDATE EMP SET REL_LABORAL = 'SI', MARCA_EMP = 3"));
+  company.AddMovement("E1", "1001", 10.5, {{"CCOSTO", "CC1"}, {"MONTO_3", 1}, {"MONTO_BASE", 9}});
+  company.AddMovement("E1", "1001", 20,
+                      {{"NROCONTRATO", "C2"},
+                       {"CNSHSL", 8},
+                       {"COD_REF", "R2"},
+                       {"MONTO_1", 1},
+                       {"MONTO_3", 2},
+                       {"MONTO_BASE", 9}});
+  company.AddMovement("E9", "1001", 30);
+  ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+
+  std::vector<std::string> rows;
+  for (const Acu& a : company.All<Acu>(Sql("PROCESO = 'CACUM' AND HRS_DIA = 8"))) {
+    EXPECT_EQ(a.FECHA_PERIODO, Date(2026, 12, 15));
+    rows.push_back(Concat(a.EMPLEADO, "|", a.VALOR, "|", a.VALOR_CVT, "|", a.CCOSTO, "|",
+                          a.NROCONTRATO, "|", a.CNSHSL, "|", a.COD_REF, "|", a.MONTO_3, "|",
+                          a.SAL_INTEGRAL, "|", a.MARCA_EMP));
+  }
+  EXPECT_THAT(rows, ElementsAre("E1|10.5|10.5|CC1|C1|7|R1|9|1|3", "E1|20|20||C2|8|R2|2|1|3",
+                                "E9|30|30|||0||0|0|0"));
+}
+
+TEST_F(Accumulation, TakesOnlyAppliedMovementsOfKnownConceptsAndSumsThemByEmployee) {
+  company.AddMovement("E2", "1001", 500, {{"ESTADO", "1"}});
+  company.AddMovement("E1", "9999", 64);
+  company.AddMovement("E1", "1001", 0.1, {{"TIPO_C", "1"}, {"N_PRESTAMO", "Z"}});
+  company.AddMovement("E1", "1001", 0.2, {{"TIPO_C", "1"}, {"ESTADO", "2"}});
+  company.AddMovement("E1", "1001", 4, {{"TIPO_C", "2"}, {"ACUMULA", "N"}});
+  company.AddMovement("E1", "1001", 8, {{"ESTADO", "5"}});
+  company.AddMovement("E1", "1001", 16, {{"CLASE_NOM", "X"}});
+  ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+
+  EXPECT_THAT(company.All<Acu>(), SizeIs(2));
+  EXPECT_EQ(company.Only<Hcc>().VALOR, 4.3);
+  std::vector<std::string> summaries;
+  for (const Mlqe& s : company.All<Mlqe>()) {
+    summaries.push_back(Concat(s.EMPLEADO, " ", s.VALOR_DEV, " ", s.VALOR_DED, " ", s.CNSMLQ));
+  }
+  EXPECT_THAT(summaries, ElementsAre("E1 0.3 4 3", "E2 0 0 1"));
+}
+
+TEST_F(Accumulation, ConvertsPositiveAmountsOfThosePaidInAnotherCurrency) {
+  PayInDollars();
+  company.Add<Mnd>({{"MONEDA", "USD"}, {"MONEDA_DESTINO", "COP"}, {"TASA", 1234.567}});
+  const struct {
+    const char *employee, *code, *rounding;
+    double amount, converted;
+  } kCases[] = {
+      {"E1", "A", "", 1, 1235},      {"E1", "B", "t", 1, 1234.57}, {"E1", "C", "M", 2, 2000},
+      {"E1", "D", "X", 1, 1234.567}, {"E1", "E", "", -1.5, -1.5},  {"E9", "F", "", 1.5, 1.5},
+  };
+  for (const auto& c : kCases) {
+    company.Add<Cpt>({{"CONCEPTO", c.code}});
+    company.SetConceptVariable(c.code, "Redondeo", c.rounding);
+    company.AddMovement(c.employee, c.code, c.amount, {{"CANTIDAD", c.amount}, {"HORAS", 3}});
+  }
+  ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+  for (const auto& c : kCases) {
+    const Acu row = company.Only<Acu>(Sql("CONCEPTO = ?", c.code));
+    EXPECT_THAT((std::array{row.VALOR, row.VALOR_CVT, row.CANTIDAD_CVT, row.HORAS_CVT}),
+                ElementsAre(c.amount, c.converted, c.converted, 3))
+        << c.code;
+  }
+  EXPECT_THAT(company.log(),
+              HasSubstr(" emp:empleado no encontrado E9\n emp:empleado sin salario E9\n"));
+}
+
+TEST_F(Accumulation, FailsWithoutAnExchangeRate) {
+  PayInDollars();
+  company.AddMovement("E1", "1001", 10);
+  EXPECT_FALSE(company.Close({"CACUM"}));
+  EXPECT_THAT(company.log(), HasSubstr("E1 Concepto 1001: No hay tasa de cambio de USD a COP"));
+}
+
+TEST_F(Accumulation, OpensANumberedLoanForEachMovementThatAsksWhateverItsState) {
+  AddLoanConcept();
+  company.SetConceptVariable("1200", "MspTp_Amortiza", "FIJA");
+  company.AddMovement("E1", "1200", 70, {{"ESTADO", "1"}});
+  company.AddMovement("E1", "1200", 80);
+  company.AddMovement("E1", "1001", 90);
+  ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+
+  std::vector<std::string> loans;
+  for (const Msp& l : company.All<Msp>()) {
+    loans.push_back(Concat(l.N_PRESTAMO, " ", l.CLASE_PRE, " ", l.MONTO_T, " ", l.CUOTA, " ",
+                           l.F_INI, " ", l.DIAS, l.CALENDARIO, l.FORMA_PAGO, l.IND_PAG, " ",
+                           l.TP_AMORTIZA));
+  }
+  EXPECT_THAT(loans, ElementsAre("202600000001 AUTO 70 70 01.12.2026 15CN1 FIJA",
+                                 "202600000002 AUTO 80 80 01.12.2026 15CN1 FIJA"));
+  EXPECT_THAT(company.Tags(), ElementsAre("ACU", "ADDMSP", "ADDMSP"));
+}
+
+TEST_F(Accumulation, NeverUndoesALoanWhoseNumberWasTaken) {
+  AddLoanConcept();
+  company.Add<Msp>({{"N_PRESTAMO", "202600000001"}, {"EMPLEADO", "E2"}});
+  company.AddMovement("E1", "1200", 70);
+  EXPECT_FALSE(company.Close({"CACUM"}));
+  EXPECT_THAT(company.log(), HasSubstr("Rojo del Empleado E1 msp:n_prestamo 202600000001\n"));
+  ASSERT_TRUE(company.Reverse({"CACUM"}));
+  EXPECT_EQ(company.Only<Msp>().EMPLEADO, "E2");
+}
+
+TEST_F(Accumulation, CallsTheCleanUpProcedureWhoseFailureSpoilsNothing) {
+  int calls = 0;
+  company.db.driver().Register("LIMPIA", [&](const auto&) { return ++calls, Status(); });
+  company.AddMovement("E1", "1001", 10);
+  company.SetVariable("Cacum:Debug", "1");
+  const struct {
+    const char *engine, *procedure, *logged;
+    int calls;
+  } kCases[] = {
+      {"mssql", "dbo.Limpia", "STORE EMPT EXEC dbo.Limpia\n", 1},
+      {"informix ", "Limpia", "STORE EMPT CALL Limpia\n", 1},
+      {"MSSQL", "Otro", " LIMPIREMPT EXEC Otro ", 0},
+      {"MSSQL", "Limpia; DELETE FROM EMP", "por no ser un nombre de procedimiento", 0},
+  };
+  for (const auto& c : kCases) {
+    calls = 0;
+    company.SetVariable("Cacum:Motor", c.engine);
+    company.SetVariable("Cacum:StoreEMPT", c.procedure);
+    EXPECT_TRUE(company.Close({"CACUM"}));
+    EXPECT_THAT(company.log(), HasSubstr(c.logged));
+    EXPECT_THAT(company.log(),
+                HasSubstr(*c.engine == 'i' ? "COUNT(*) FROM MLQ" : "COUNT(1) FROM MLQ"));
+    EXPECT_EQ(calls, c.calls) << c.procedure;
+    ASSERT_TRUE(company.Reverse({"CACUM"}));
+  }
+}
+
+TEST_F(Accumulation, DeletesTheGroupingOfItsOwnEmployeesInAnOrdinaryPeriod) {
+  company.SetVariable("DACA:AGRUP_OGR", "TMP");
+  company.AddEmployee("E2", {{"CLASE_NOM", "X"}});
+  company.Add<Ogr>({{"AGRUPACION", "TMP"}, {"OFICIO", "E1"}});
+  company.Add<Ogr>({{"AGRUPACION", "TMP"}, {"OFICIO", "E2"}});
+  company.Add<Ogr>({{"AGRUPACION", "FIJA"}, {"OFICIO", "E1"}});
+  ASSERT_TRUE(company.Close({"CACUM"}));
+  EXPECT_THAT(company.All<Ogr>(), SizeIs(2));
+  EXPECT_EQ(company.Only<Ogr>(Sql("AGRUPACION = 'TMP'")).OFICIO, "E2");
+
+  ASSERT_TRUE(company.Reverse({"CACUM"}));
+  company.Execute(Sql("UPDATE CPR SET TIPOPERIODO = 'I'"));
+  ASSERT_TRUE(company.Close({"CACUM"}));
+  EXPECT_THAT(company.All<Ogr>(), SizeIs(3));
+}
+
+TEST_F(Accumulation, AReversalWithoutABackupLeavesTheSharedHistoriesAlone) {
+  company.Add<Hcc>({{"ANO", "2026"}, {"MES", "12"}, {"PERIODO", "01"}, {"VALOR", 5}});
+  company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"VALOR", 5}});
+  ASSERT_TRUE(company.Reverse({"CACUM"}));
+  ASSERT_TRUE(company.Close({"CACUM"}));
+  EXPECT_THAT(company.log(), HasSubstr("Cacum - No existe Movimiento Liquidado"));
+  EXPECT_THAT(company.Tags(), ElementsAre("", "CONTADOR"));
+  ASSERT_TRUE(company.Reverse({"CACUM"}));
+  EXPECT_EQ(company.Only<Hcc>().VALOR + company.Only<Hcm>().VALOR, 10);
+}
+
+TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {
+  company.OpenPeriod("01", Date(2026, 12, 25), Date(2027, 1, 8));
+  AddLoanConcept();
+  company.AddMovement("E1", "1001", 100);
+  company.AddMovement("E1", "1200", 0.1);
+  company.Add<Acu>({{"PROCESO", "DACA"},
+                    {"TIPO_NOM", "Q"},
+                    {"CLASE_NOM", "M"},
+                    {"ANO", "2027"},
+                    {"MES", "01"},
+                    {"PERIODO", "01"}});
+  company.Add<Hcc>({{"ANO", "2027"},
+                    {"MES", "01"},
+                    {"PERIODO", "01"},
+                    {"CONCEPTO", "1001"},
+                    {"F_INI", "2027-01-01"},
+                    {"HORAS", Null()}});
+  company.Add<Hcm>({{"ANO", "2027"}, {"MES", "01"}, {"CONCEPTO", "2001"}, {"VALOR", 3}});
+  company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"CONCEPTO", "1001"}, {"VALOR", Null()}});
+  company.SetVariable("DACA:AGRUP_OGR", "TMP");
+  company.Add<Ogr>({{"AGRUPACION", "TMP"},
+                    {"OFICIO", "E1"},
+                    {"DESCRIPCION", "Apoyo en la sección del sótano"},
+                    {"TIPO", Null()},
+                    {"TIPO2", "B"},
+                    {"REFERENCIA", "R"},
+                    {"PORCENTAJE", 12.5}});
+  ExpectSafeUnderFaults(company, {"CACUM"});
+}
+
+}  // namespace
+}  // namespace kevo

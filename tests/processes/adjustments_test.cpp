@@ -1,0 +1,92 @@
+#include "tests/support/properties.h"
+
+namespace kevo {
+namespace {
+
+// An adjustment of 50 and 4 hours for E1, who earns 10 an hour.
+void AddAdjustment(TestCompany& company, const Fields& of_novelty = {},
+                   const Fields& of_adjustment = {}) {
+  const int salary = company.Add<Hsl>({{"EMPLEADO", "E1"}, {"SALARIO", 1200}}).CNSHSL;
+  company.AddEmployee("E1", {{"CNSHSL", salary}, {"CCOSTO", "CC1"}});
+  const int code = company.Add<Faces>({{"CODIGO", "F9"}}).CNS_FACES;
+  company.Add<Cpt>({{"CONCEPTO", "1205"}, {"TIPO", "1"}, {"CNS_FACES", code}});
+  company.Add<Cpt>({{"CONCEPTO", "1206"}, {"ACUMULA", "N"}});
+  Aje adjustment;
+  adjustment.N_AUXILIO = "J1";
+  company.Add(of_adjustment, adjustment);
+
+  Nvn novelty;
+  novelty.period() = company.session.glo.period();
+  novelty.OPERACION = "5";
+  novelty.N_AUXILIO = "J1";
+  novelty.EMPLEADO = "E1";
+  novelty.CONCEPTO = "1205";
+  novelty.HORAS = 4;
+  novelty.VALOR = 50;
+  company.Add(of_novelty, novelty);
+}
+
+TEST(Adjustments, AreAppliedAsFarAsTheirRowsAllow) {
+  const struct {
+    const char* name;
+    Fields novelty, adjustment;
+    std::vector<std::string> tags;
+    const char* state;
+  } kCases[] = {
+      // clang-format off
+      {"in full",               {},                     {},                 {"ADDACU", "ADDMLQ", "PUTAJE"}, "2"},
+      {"it has its movement",   {},                     {{"REF_MLQ", "7"}}, {"ADDACU", "PUTAJE"},           "2"},
+      {"no such employee",      {{"EMPLEADO", "E9"}},   {},                 {"ADDMLQ", "PUTAJE"},           "2"},
+      {"does not accumulate",   {{"CONCEPTO", "1206"}}, {},                 {"PUTAJE"},                     "2"},
+      {"applied already",       {},                     {{"ESTADO", "2"}},  {""},                           "2"},
+      {"no such concept",       {{"CONCEPTO", "9999"}}, {},                 {""},                           ""},
+      {"of another operation",  {{"OPERACION", "1"}},   {},                 {""},                           ""},
+      // clang-format on
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TestCompany company;
+    AddAdjustment(company, c.novelty, c.adjustment);
+    ASSERT_TRUE(company.Close({"CAJUS"})) << company.log();
+    EXPECT_EQ(company.Tags(), c.tags);
+    EXPECT_EQ(company.Only<Aje>().ESTADO, c.state);
+  }
+}
+
+TEST(Adjustments, AccumulateInTheirOwnPeriodAndOnlyOnce) {
+  TestCompany company;
+  AddAdjustment(company, {{"ANO_ACU", "2026"}, {"MES_ACU", "11"}, {"PERIODO_ACU", "02"}});
+  company.Execute(Sql("UPDATE TNM SET FACTOR = 1.5"));
+  ExpectExactUndo(company, {"CAJUS", "CACUM"});
+
+  const Acu a = company.Only<Acu>();
+  EXPECT_EQ(Concat(a.MES, " ", a.PERIODO, " ", a.FECHA_PERIODO, " ", a.VALOR, " ", a.VALOR_HORA,
+                   " ", a.DIAS_EQ, " ", a.N_PRESTAMO, " ", a.CODIGO_FACES, " ", a.TIPO_C),
+            "11 02 01.12.2026 50 15 0.5 J1 F9 1");
+  const Mlq m = company.Only<Mlq>();
+  EXPECT_EQ(Concat(m.MES, " ", m.ESTADO, " ", m.VALOR, " ", m.VALOR_HORA, " ", m.CCOSTO, " ",
+                   Date::FromNumber(ToInt(m.F_MOV))),
+            "12 5 50 15 CC1 15.12.2026");
+}
+
+TEST(Adjustments, StayPendingWhenThePayrollTypeHasNoHours) {
+  TestCompany company;
+  AddAdjustment(company);
+  company.Execute(Sql("UPDATE TNM SET HRS_DIA = 0"));
+  EXPECT_FALSE(company.Close({"CAJUS"}));
+  EXPECT_THAT(company.log(), HasSubstr("Ajuste J1"));
+  EXPECT_EQ(company.Only<Aje>().ESTADO, "");
+}
+
+TEST(Adjustments, UndoOnlyTheirOwnRowsWhateverFails) {
+  TestCompany company;
+  AddAdjustment(company, {}, {{"ESTADO", Null()}});
+  Acu earlier;
+  earlier.period() = company.session.glo.period();
+  company.Add({{"EMPLEADO", "E1"}, {"CONCEPTO", "1205"}, {"N_PRESTAMO", "J1"}}, earlier);
+  company.AddMovement("E1", "1205", 1, {{"N_PRESTAMO", "J1"}});
+  ExpectSafeUnderFaults(company, {"CAJUS"});
+}
+
+}  // namespace
+}  // namespace kevo
