@@ -46,9 +46,15 @@ void CAJUS(void); /* Adjustments. */
 void CAUSE(void); /* Absences. */
 void CAUXI(void); /* Aids. */
 void CCESA(void); /* Severance. */
+void CECNC(void); /* Contracts paid by hours. */
 void CEMBA(void); /* Garnishments. */
 void CHHE(void);  /* Hours statistics. */
+void CHORR(void); /* Savings. */
+void CINCA(void); /* Sick leave. */
+void CPEND(void); /* Pending items. */
 void CPRES(void); /* Loans. */
+void CREMP(void); /* Replacements. */
+void CTURN(void); /* Shift rotations. */
 
 /* The loan policies, among which CPRES chooses. Each closes the loans of the session's current
  * amortization type, or reverses the closing of the loans. PAP96 keeps the ledger P96; the others

@@ -5,9 +5,15 @@
 #include "processes/accumulation/accumulation_closing.h"
 #include "processes/adjustments/adjustment_closing.h"
 #include "processes/aids/aid_closing.h"
+#include "processes/contract_hours/contract_hours_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
 #include "processes/hours_statistics/hours_statistics_closing.h"
+#include "processes/pending_items/pending_items_closing.h"
+#include "processes/replacements/replacement_closing.h"
+#include "processes/savings/savings_closing.h"
 #include "processes/severance/severance_closing.h"
+#include "processes/shifts/shift_closing.h"
+#include "processes/sick_leave/sick_leave_closing.h"
 
 namespace kevo {
 namespace {
@@ -23,9 +29,15 @@ constexpr ClosingProcess kProcesses[] = {
     {"CAUSE", CAUSE},  // Absences.
     {"CAUXI", CAUXI},  // Aids.
     {"CCESA", CCESA},  // Severance.
+    {"CECNC", CECNC},  // Contracts paid by hours.
     {"CEMBA", CEMBA},  // Garnishments.
     {"CHHE", CHHE},    // Hours statistics.
+    {"CHORR", CHORR},  // Savings.
+    {"CINCA", CINCA},  // Sick leave.
+    {"CPEND", CPEND},  // Pending items.
     {"CPRES", CPRES},  // Loans.
+    {"CREMP", CREMP},  // Replacements.
+    {"CTURN", CTURN},  // Shift rotations.
 };
 
 }  // namespace

@@ -10,9 +10,15 @@
 #include "processes/accumulation/accumulation_closing.h"
 #include "processes/adjustments/adjustment_closing.h"
 #include "processes/aids/aid_closing.h"
+#include "processes/contract_hours/contract_hours_closing.h"
 #include "processes/garnishments/garnishment_closing.h"
 #include "processes/hours_statistics/hours_statistics_closing.h"
+#include "processes/pending_items/pending_items_closing.h"
+#include "processes/replacements/replacement_closing.h"
+#include "processes/savings/savings_closing.h"
 #include "processes/severance/severance_closing.h"
+#include "processes/shifts/shift_closing.h"
+#include "processes/sick_leave/sick_leave_closing.h"
 
 namespace {
 
@@ -51,9 +57,15 @@ void CAJUS() { AsOneGroup(kevo::CAJUS); }
 void CAUSE() { AsOneGroup(kevo::CAUSE); }
 void CAUXI() { AsOneGroup(kevo::CAUXI); }
 void CCESA() { AsOneGroup(kevo::CCESA); }
+void CECNC() { AsOneGroup(kevo::CECNC); }
 void CEMBA() { AsOneGroup(kevo::CEMBA); }
 void CHHE() { AsOneGroup(kevo::CHHE); }
+void CHORR() { AsOneGroup(kevo::CHORR); }
+void CINCA() { AsOneGroup(kevo::CINCA); }
+void CPEND() { AsOneGroup(kevo::CPEND); }
 void CPRES() { AsOneGroup(kevo::CPRES); }
+void CREMP() { AsOneGroup(kevo::CREMP); }
+void CTURN() { AsOneGroup(kevo::CTURN); }
 
 void PAANU() { AsLoanPolicy("PAANU"); }
 void PACCT() { AsLoanPolicy("PACCT"); }

@@ -16,5 +16,11 @@ void AddGarnishments(SampleCompany& company);
 void AddLoans(SampleCompany& company);
 void AddHoursStatistics(SampleCompany& company);
 void AddSeverance(SampleCompany& company);
+void AddContractHours(SampleCompany& company);
+void AddSavings(SampleCompany& company);
+void AddSickLeave(SampleCompany& company);
+void AddPendingItems(SampleCompany& company);
+void AddReplacements(SampleCompany& company);
+void AddShifts(SampleCompany& company);
 
 }  // namespace kevo

@@ -16,6 +16,12 @@ Status WriteSampleCompany(Database& db, int employees) {
   AddLoans(company);
   AddHoursStatistics(company);
   AddSeverance(company);
+  AddContractHours(company);
+  AddSavings(company);
+  AddSickLeave(company);
+  AddPendingItems(company);
+  AddReplacements(company);
+  AddShifts(company);
   return db.Commit();
 }
 

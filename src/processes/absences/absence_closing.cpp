@@ -48,8 +48,6 @@ class AbsenceClosing : public Process {
   void CheckSqlResult(const Status& status, const Sql& sql) override;
 
  private:
-  bool settling() const { return SameWord(glo_.VARIABLEALFA, "DACA"); }
-
   void CloseAbsencesNormal();
   void CloseAbsencesForLiquidation();
   bool FetchPayrollType();
@@ -73,10 +71,8 @@ void AbsenceClosing::Run() {
   settling() ? CloseAbsencesForLiquidation() : CloseAbsencesNormal();
 }
 
-void AbsenceClosing::CheckSqlResult(const Status& status, const Sql& sql) {
-  if (!status.failed()) return;
-  session_.LogAndStop(glo_.FILTRADO,
-                      Concat(" ERROR ", status.text(), " ", status.detail(), " ", sql));
+void AbsenceClosing::CheckSqlResult(const Status& status, const Sql& /*sql*/) {
+  LogAndShowFailure(status);
 }
 
 void AbsenceClosing::CloseAbsencesNormal() {

@@ -56,13 +56,7 @@ void AidClosing::Run() {
 }
 
 void AidClosing::CheckSqlResult(const Status& status, const Sql& sql) {
-  if (status.failed()) {
-    const std::string cause = Concat(status.detail(), " ", sql);
-    if (session_.interactive()) {
-      session_.CopyAndStop(sql.ToString(), Concat(status.text(), "  ", cause));
-    }
-    Log(status.text(), "   ", cause);
-  }
+  ShowAndLogFailure(status);
   Trace(sql);
 }
 

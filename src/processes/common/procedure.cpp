@@ -26,6 +26,24 @@ void Procedure::CheckSqlResult(const Status& status, const Sql& /*sql*/) {
   if (status.failed()) session_.Stop(Concat(status.text(), " ", status.detail()));
 }
 
+void Procedure::ShowFailedStatement(const Status& status, std::string_view label) {
+  if (!status.failed()) return;
+  session_.CopyAndStop(status.statement(),
+                       Concat(status.text(), label, status.detail(), " ", status.statement()));
+}
+
+void Procedure::ShowAndLogFailure(const Status& status) {
+  if (!status.failed()) return;
+  if (session_.interactive()) ShowFailedStatement(status, "  ");
+  Log(status.text(), "   ", status.detail(), " ", status.statement());
+}
+
+void Procedure::LogAndShowFailure(const Status& status) {
+  if (!status.failed()) return;
+  session_.LogAndStop(glo_.FILTRADO, Concat(" ERROR ", status.text(), " ", status.detail(), " ",
+                                            status.statement()));
+}
+
 void Procedure::LogFailedWrite(const Status& status, std::string_view label) {
   if (status.failed()) Log("ERROR", status.text(), label, status.code());
 }

@@ -42,6 +42,24 @@ class Procedure {
   // error text and the driver's message.
   virtual void CheckSqlResult(const Status& status, const Sql& sql);
 
+  // The other ways in which procedures report a failed statement. None does anything on success.
+
+  // Copies the statement, and stops with the error text, `label`, the driver's message and the
+  // statement.
+  void ShowFailedStatement(const Status& status, std::string_view label = " ");
+  // Does that interactively only, and then logs the failure in any mode.
+  void ShowAndLogFailure(const Status& status);
+  // Logs " ERROR " and the failure, and interactively stops with it after copying GLO:FILTRADO.
+  void LogAndShowFailure(const Status& status);
+
+  // Like Select, but reports through ShowFailedStatement.
+  template <typename Row>
+  Selection<Row> SelectOrShow(const Sql& sql, std::string_view label = " ") {
+    Selection<Row> rows = db_.Select<Row>(sql);
+    ShowFailedStatement(rows.status(), label);
+    return rows;
+  }
+
   // Logs "ERROR", the error text, `label` and the error code when a row write failed.
   void LogFailedWrite(const Status& status, std::string_view label);
 

@@ -19,6 +19,16 @@ struct Paid {
   Decimal hours;
 };
 
+// False for a movement that was not applied, and for one that an adjustment added.
+inline bool IsPayment(const Mlq& movement) {
+  return movement.ESTADO != "1" && movement.ESTADO != "5";
+}
+
+// Whether the employee has never been paid and is hired only after the period ends.
+inline bool JoinsAfter(const Emp& employee, const Cpr& period) {
+  return ToInt(employee.Ind_P_Liq) == 0 && employee.F_ANTIGUEDAD > period.F_FIN;
+}
+
 // A closing process: a procedure that closes the session's period, journalling each change, or
 // takes that closing back when its process row says so.
 class Process : public Procedure {

@@ -10,6 +10,12 @@ void TraceBehind(Procedure& procedure, std::string_view words, const Value& valu
   if (!words.empty()) procedure.Trace(words, value);
 }
 
+void TraceEntry(Procedure& procedure, const Pcid& entry) {
+  procedure.Trace(" PCID:CIERREDE ", entry.CIERREDE);
+  procedure.Trace(" PCID:EMPLEADO ", entry.EMPLEADO, " PCID:CNSDEMODULO ", entry.CNSDEMODULO,
+                  " PCID:ACUM_PAG ", entry.ACUM_PAG);
+}
+
 }  // namespace
 
 Sql RowsOfRun(std::string_view process, const PayrollPeriod& period) {
@@ -85,6 +91,7 @@ void RunRegister::Replay(const Reversal& reversal) {
   for (const Pcid& entry : procedure_.Select<Pcid>(entries)) {
     procedure_.progress().Step(" Reversa ", entry.EMPLEADO, " ",
                                reversal.shows_tag ? entry.CIERREDE.str() : "");
+    if (reversal.traces_entries) TraceEntry(procedure_, entry);
     reversal.restore(entry);
   }
 }

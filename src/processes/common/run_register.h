@@ -28,6 +28,7 @@ struct Reversal {
   // Narrows the entries that are undone and deleted; " AND ..." or empty.
   Sql only = {};
   bool shows_tag = false;  // In the progress text, after the employee.
+  bool traces_entries = false;
 
   // The words that these are traced behind; empty for no trace.
   std::string_view trace_count = {};

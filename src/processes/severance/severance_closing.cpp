@@ -60,9 +60,7 @@ void SeveranceClosing::Run() {
 
 void SeveranceClosing::CheckSqlResult(const Status& status, const Sql& sql) {
   Trace(kStatementTrace, sql);
-  if (!status.failed()) return;
-  session_.LogAndStop(glo_.FILTRADO,
-                      Concat(" ERROR ", status.text(), " ", status.detail(), " ", sql));
+  LogAndShowFailure(status);
 }
 
 void SeveranceClosing::ClosePeriod() {

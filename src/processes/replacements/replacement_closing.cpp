@@ -1,0 +1,102 @@
+#include "processes/replacements/replacement_closing.h"
+
+#include "platform/support/variables.h"
+#include "processes/common/process.h"
+
+namespace kevo {
+namespace {
+
+constexpr std::string_view kTag = "REE";
+constexpr std::string_view kRunning = "1";
+constexpr std::string_view kEnded = "2";
+
+Pcid EntryFor(const Ree& replacement) {
+  Pcid entry = Tagged(kTag);
+  entry.EMPLEADO = replacement.EMPLEADO;
+  entry.F1 = replacement.F_INI;
+  entry.F2 = replacement.F_FIN;
+  entry.ESTADO = replacement.ESTADO;
+  entry.CNS = replacement.ID;
+  return entry;
+}
+
+class ReplacementClosing : public Process {
+ public:
+  using Process::Process;
+
+  void Run();
+
+ private:
+  void CloseReplacements();
+  void UpdateReplacement(const Ree& replacement);
+  void Reverse();
+  void RestoreReplacement(const Pcid& entry);
+};
+
+void ReplacementClosing::Run() {
+  ReadSettings(db_, {{"CREMP:DEBUG", "Debug para CREMP", kNumerica, "0", tracing_}});
+  Trace(" INICIA CREMP ");
+  Trace(" CREMP:DEBUG ", tracing_, " GLO:TIPNMN ", glo_.TIPNMN);
+  if (!reversing() && glo_.TIPNMN == "V") {
+    register_.WriteRunMarker();
+    return;
+  }
+  if (!FetchCalendar("CREMP")) return;
+  if (reversing()) return Reverse();
+  CloseReplacements();
+  register_.WriteRunMarker();
+}
+
+void ReplacementClosing::CloseReplacements() {
+  progress_.Start(db_.CountRows(Ree::table()));
+  const Sql open(
+      "SELECT * FROM REE,EMP WHERE ? AND EMP.ESTADO = ? AND REE.ESTADO < ?"
+      " ORDER BY EMP.APELLIDO,REE.EMPLEADO,REE.F_INI,REE.ID",
+      OfPayrollEmployees("REE"), " ", kEnded);
+  Trace(" PROCESO REE ", open);
+  for (const Ree& replacement : Select<Ree>(open)) {
+    const Result<Emp> employee = db_.Fetch<Emp>(replacement.EMPLEADO);
+    if (!employee) continue;
+    progress_.StepEmployee(*employee);
+    if (!JoinsAfter(*employee, session_.cpr)) UpdateReplacement(replacement);
+  }
+}
+
+void ReplacementClosing::UpdateReplacement(const Ree& replacement) {
+  const Cpr& period = session_.cpr;
+  Trace(" EMPLEADO ", replacement.EMPLEADO, " REE:F_INI ", replacement.F_INI, " CPR:F_FIN ",
+        period.F_FIN, " REE:F_FIN ", replacement.F_FIN, " CPR:F_INI ", period.F_INI, " REE:ESTADO ",
+        replacement.ESTADO);
+  if (replacement.F_INI > period.F_FIN) return;
+  Ree updated = replacement;
+  updated.ESTADO = replacement.F_FIN > period.F_FIN ? kRunning : kEnded;
+  LogFailedWrite(register_.Change(EntryFor(replacement), replacement, updated), " REE ");
+  Trace(" PUT EMPLEADO ", updated.EMPLEADO, " REE:ESTADO ", updated.ESTADO);
+}
+
+void ReplacementClosing::Reverse() {
+  register_.ReverseProcessRun({.restore = [this](const Pcid& entry) { RestoreReplacement(entry); },
+                               .trace_count = " REVERSAR FILTRADO ",
+                               .trace_total = " TtlEmp# ",
+                               .trace_select = " REVERSAR FILTRADO ",
+                               .trace_delete = " DELETE PCID "});
+}
+
+void ReplacementClosing::RestoreReplacement(const Pcid& entry) {
+  if (!HasTag(entry, kTag)) return;
+  const Sql journalled("SELECT * FROM REE WHERE REE.EMPLEADO = ? AND REE.ID = ?", entry.EMPLEADO,
+                       entry.CNS);
+  Trace(" REE ", journalled);
+  for (const Ree& replacement : Select<Ree>(journalled)) {
+    Ree restored = replacement;
+    restored.ESTADO = entry.ESTADO;
+    register_.Restore(entry, replacement, restored).Unreported();
+    Trace(" ACTUALIZA RRE EMPLEADO ", restored.EMPLEADO, " REE:ESTADO ", restored.ESTADO);
+  }
+}
+
+}  // namespace
+
+void CREMP(Session& session) { ReplacementClosing(session).Run(); }
+
+}  // namespace kevo

@@ -1,0 +1,147 @@
+#include "processes/shifts/shift_closing.h"
+
+#include <span>
+
+#include "processes/common/process.h"
+
+namespace kevo {
+namespace {
+
+constexpr std::string_view kTag = "PTU";
+constexpr std::string_view kRotation = "T";
+
+// The periods that a whole rotation lasts, and those of them already worked.
+struct Cycle {
+  std::int64_t length = 0;
+  std::int64_t worked = 0;
+};
+
+Cycle CycleOf(std::span<const Ptu> shifts) {
+  Cycle cycle;
+  for (const Ptu& shift : shifts) {
+    cycle.length += shift.CANT_PRD;
+    cycle.worked += shift.ACUM_PRD;
+  }
+  return cycle;
+}
+
+Ptu WithCount(Ptu shift, int periods) {
+  shift.ACUM_PRD = periods;
+  return shift;
+}
+
+Ptu OutOfRotation(Ptu shift) {
+  shift.CANT_PRD = shift.ACUM_PRD = 0;
+  shift.ESTADO = "R";
+  return shift;
+}
+
+Pcid EntryFor(const Ptu& shift) {
+  Pcid entry = Tagged(kTag);
+  entry.EMPLEADO = shift.EMPLEADO;
+  entry.ESTADO = shift.ESTADO;
+  entry.MONTO_T = shift.CANT_PRD;
+  entry.ACUM_PAG = shift.ACUM_PRD;
+  entry.CNS = shift.ID;
+  return entry;
+}
+
+class ShiftClosing : public Process {
+ public:
+  using Process::Process;
+
+  void Run();
+
+ private:
+  void RotateShifts();
+  void RotateEmployeeShifts(const Emp& employee);
+  void CountPeriod(std::span<Ptu> shifts, Cycle& cycle);
+  void RestartShiftCycle(std::span<Ptu> shifts);
+  void SaveShift(Pcid entry, Ptu& shift, const Ptu& updated);
+  void RestoreShift(const Pcid& entry);
+};
+
+void ShiftClosing::Run() {
+  if (reversing()) {
+    return register_.ReverseProcessRun({[this](const Pcid& entry) { RestoreShift(entry); }});
+  }
+  if (glo_.TIPNMN == "N") RotateShifts();
+  register_.WriteRunMarker();
+}
+
+void ShiftClosing::RotateShifts() {
+  const Sql in_rotation(
+      "SELECT COUNT(*) FROM PTU,EMP WHERE ? AND PTU.TIPO_PRO = ? AND PTU.ESTADO = ?"
+      " AND EMP.ESTADO = ?",
+      OfPayrollEmployees("PTU"), kRotation, " ", " ");
+  const int shifts = Scalar(in_rotation).ToInt();
+  if (shifts < 1) return;
+  progress_.Start(shifts);
+  const Sql active(
+      "SELECT * FROM EMP WHERE EMP.ESTADO = ? AND ? ORDER BY EMP.APELLIDO,EMP.EMPLEADO", " ",
+      InPayroll("EMP", period_));
+  for (const Emp& employee : Select<Emp>(active)) {
+    progress_.Step();
+    RotateEmployeeShifts(employee);
+  }
+}
+
+void ShiftClosing::RotateEmployeeShifts(const Emp& employee) {
+  const Sql rotation(
+      "SELECT * FROM PTU WHERE PTU.TIPO_PRO = ? AND PTU.EMPLEADO = ? AND PTU.ESTADO = ?"
+      " ORDER BY PTU.CNS,PTU.ID",
+      kRotation, employee.EMPLEADO, " ");
+  std::vector<Ptu> shifts = Select<Ptu>(rotation).ToVector();
+  Cycle cycle = CycleOf(shifts);
+  CountPeriod(shifts, cycle);
+  if (cycle.worked == cycle.length) RestartShiftCycle(shifts);
+}
+
+// The period goes to the first shift with room for it. One that ends and does not repeat leaves the
+// rotation, and the next counts the period too.
+void ShiftClosing::CountPeriod(std::span<Ptu> shifts, Cycle& cycle) {
+  for (Ptu& shift : shifts) {
+    const std::int64_t left = std::int64_t{shift.CANT_PRD} - shift.ACUM_PRD - 1;
+    if (left <= 0 && SameWord(shift.IND_REPITE, "N")) {
+      SaveShift(EntryFor(shift), shift, OutOfRotation(shift));
+    } else if (left > 0 || (left == 0 && cycle.length > 1)) {
+      if (left == 0) ++cycle.worked;
+      return SaveShift(EntryFor(shift), shift, WithCount(shift, shift.ACUM_PRD + 1));
+    }
+  }
+}
+
+void ShiftClosing::RestartShiftCycle(std::span<Ptu> shifts) {
+  for (Ptu& shift : shifts) {
+    if (shift.ACUM_PRD == 0) continue;
+    Pcid entry = EntryFor(shift);
+    entry.NROCONTRATO = shift.NROCONTRATO;
+    SaveShift(std::move(entry), shift, WithCount(shift, 0));
+  }
+}
+
+// `shift` follows the table, so that a second entry for it never holds values that were not stored.
+void ShiftClosing::SaveShift(Pcid entry, Ptu& shift, const Ptu& updated) {
+  const Status written = register_.Change(std::move(entry), shift, updated);
+  LogFailedWrite(written, " CTURN PTU ");
+  if (written.ok()) shift = updated;
+}
+
+void ShiftClosing::RestoreShift(const Pcid& entry) {
+  if (!HasTag(entry, kTag)) return;
+  const Sql journalled(
+      "SELECT * FROM PTU WHERE PTU.TIPO_PRO = ? AND PTU.EMPLEADO = ? AND PTU.ID = ?", kRotation,
+      entry.EMPLEADO, entry.CNS);
+  for (const Ptu& shift : Select<Ptu>(journalled)) {
+    Ptu restored = WithCount(shift, Decimal(entry.ACUM_PAG).ToInt());
+    restored.CANT_PRD = Decimal(entry.MONTO_T).ToInt();
+    restored.ESTADO = entry.ESTADO;
+    register_.Restore(entry, shift, restored).Unreported();
+  }
+}
+
+}  // namespace
+
+void CTURN(Session& session) { ShiftClosing(session).Run(); }
+
+}  // namespace kevo
