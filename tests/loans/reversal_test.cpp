@@ -55,16 +55,22 @@ TEST(LoanReversal, IsExactWhateverFails) {
   ExpectSafeUnderFaults(company, {"CPRES"});
 }
 
+// The accumulation opens a loan for an employee who has left, and the same closing deletes it.
 TEST(LoanReversal, BringsBackNoLoanThatTheAccumulationHasTakenBack) {
   for (const bool accumulation_reversed : {false, true}) {
     LoanCompany company;
-    company.AddLoan(0);
-    Pcid opened;
-    opened.period() = company.session.glo.period();
-    company.Add({{"PROCESO", "CACUM"}, {"CIERREDE", "ADDMSP"}, {"CNSDEMODULO", "L1"}}, opened);
-    ASSERT_TRUE(company.CloseLoans()) << company.log();
-    if (accumulation_reversed) company.Execute(Sql("DELETE FROM PCID WHERE PROCESO = 'CACUM'"));
-    ASSERT_TRUE(company.Reverse({"CPRES"})) << company.log();
+    company.Execute(Sql("UPDATE EMP SET ESTADO = 'R'"));
+    company.Execute(Sql("UPDATE PMP SET DEL_PREST = 'S'"));
+    company.Add<Cpt>({{"CONCEPTO", "ADV"}, {"MOD_PREST", "S"}});
+    for (const auto& [name, value] :
+         {std::pair{"AutoPrestamo", "S"}, {"MspClasePre", "C"}, {"MspTp_Amortiza", "T"}}) {
+      company.Add<Vcp>({{"CONCEPTO", "ADV"}, {"VARIABLE", name}, {"VALOR", value}});
+    }
+    company.AddMovement("E1", "ADV", 100);
+    ASSERT_TRUE(company.Close({"CACUM", "CPRES"})) << company.log();
+    ASSERT_THAT(company.Tags(), Contains("BORRAMSP"));
+    ASSERT_TRUE(accumulation_reversed ? company.Reverse({"CACUM", "CPRES"})
+                                      : company.Reverse({"CPRES"}));
     EXPECT_EQ(company.All<Msp>().empty(), accumulation_reversed);
   }
 }
