@@ -69,6 +69,14 @@ TEST_F(Accumulation, TakesOnlyAppliedMovementsOfKnownConceptsAndSumsThemByEmploy
   EXPECT_THAT(summaries, ElementsAre("E1 0.3 4 3", "E2 0 0 1"));
 }
 
+TEST_F(Accumulation, KeepsEachEmployeeTogetherThroughALongPeriod) {
+  for (int i = 0; i < 450; ++i) company.AddMovement(Concat("E", 3 - i % 3), "1001", 0.01);
+  ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+  EXPECT_THAT(company.All<Acu>(), SizeIs(450));
+  EXPECT_THAT(company.All<Mlqe>(Sql("VALOR_DED = 1.5")), SizeIs(3));
+  EXPECT_EQ(company.Only<Hcm>().VALOR, 4.5);
+}
+
 TEST_F(Accumulation, ConvertsPositiveAmountsOfThosePaidInAnotherCurrency) {
   PayInDollars();
   company.Add<Mnd>({{"MONEDA", "USD"}, {"MONEDA_DESTINO", "COP"}, {"TASA", 1234.567}});

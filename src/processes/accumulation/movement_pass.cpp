@@ -1,6 +1,14 @@
 #include "processes/accumulation/movement_pass.h"
 
+#include <utility>
+
 namespace kevo {
+namespace {
+
+// Enough to spread the cost of a statement, and well within what any engine lets one bind.
+constexpr std::size_t kBatchSize = 200;
+
+}  // namespace
 
 MovementPass::MovementPass(Process& process, std::string_view country_currency,
                            HistoryOptions histories)
@@ -14,12 +22,22 @@ MovementPass::MovementPass(Process& process, std::string_view country_currency,
 void MovementPass::Run() {
   const Sql numbers("SELECT MLQ.CNSMLQ FROM MLQ WHERE ? ORDER BY MLQ.EMPLEADO,MLQ.CNSMLQ",
                     InPeriod("MLQ", process_.period()));
+  std::vector<int> batch;
   for (const Wdum& number : process_.Select<Wdum>(numbers)) {
-    const Result<Mlq> movement = process_.db().Fetch<Mlq>(ToInt(number.C1));
-    if (movement) CloseMovement(*movement);
+    batch.push_back(ToInt(number.C1));
+    if (batch.size() == kBatchSize) CloseMovements(std::exchange(batch, {}));
   }
+  if (!batch.empty()) CloseMovements(batch);
   AddMovementSummary();
   histories_.Write();
+}
+
+void MovementPass::CloseMovements(const std::vector<int>& numbers) {
+  const Sql batch("SELECT * FROM MLQ WHERE MLQ.CNSMLQ IN (?) ORDER BY MLQ.EMPLEADO,MLQ.CNSMLQ",
+                  Sql::List(numbers));
+  const Selection<Mlq> movements = process_.db().Select<Mlq>(batch);
+  if (movements.failed()) process_.CheckSqlResult(movements.status(), batch);
+  for (const Mlq& movement : movements) CloseMovement(movement);
 }
 
 void MovementPass::CloseMovement(const Mlq& movement) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/data/row_cache.h"
 #include "processes/accumulation/accumulated_concepts.h"
@@ -13,7 +14,7 @@ namespace kevo {
 inline constexpr std::string_view kSummarisedTable = "MLQ";
 
 // The walk over the period's movements, employee by employee. Only their numbers are held; the
-// movements themselves are read one at a time.
+// movements themselves are read a few at a time.
 class MovementPass {
  public:
   MovementPass(Process& process, std::string_view country_currency, HistoryOptions histories);
@@ -21,6 +22,7 @@ class MovementPass {
   void Run();
 
  private:
+  void CloseMovements(const std::vector<int>& numbers);
   void CloseMovement(const Mlq& movement);
   void Accumulate(const Mlq& movement);
   void StartMovementSummary(const Mlq& first);
