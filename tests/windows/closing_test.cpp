@@ -122,7 +122,12 @@ TEST_F(ClosingOnDesktopTest, AnEntryKeepsTheFocusUntilItNamesSomething) {
     clerk.Expect("Nóminas", [](QDialog&) { Press("Escape"); });
     Press("Z, Return");
     EXPECT_EQ(Focused(window), "?GLO:TIPO_NOM");
-    Press("Y");
+    clerk.Expect("Nóminas", [](QDialog&) { Press("Return"); });
+    Press("X");
+    Click(window, "...");  // Asks once, not for the entry and then for the button.
+    EXPECT_EQ(Entry(window, "?GLO:TIPO_NOM"), "Q");
+    Control(window, "?GLO:ANO").setFocus();
+    Press("9");
     Click(window, "Cancelar");  // Leaves without looking anything up.
     EXPECT_FALSE(window.isVisible());
   });

@@ -18,7 +18,8 @@ class DesktopTest : public testing::Test {
 
   std::unique_ptr<Screen> OpenDesktop() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::unique_ptr<Screen>(kevo_open_desktop({preferences, [] {}, [&] { ++endings; }}));
+    return std::unique_ptr<Screen>(
+        kevo_open_desktop({preferences, [] {}, [&](std::string_view) { ++endings; }}));
   }
 
   TestCompany company;

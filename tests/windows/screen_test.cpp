@@ -36,6 +36,8 @@ TEST_F(DesktopTest, ARowIsChosenUnlessTheListIsOnlyForViewing) {
     EXPECT_EQ(screen->Choose({"Lista", {{"Código"}}, {{"A"}, {"B"}}, view_only}),
               view_only ? std::nullopt : std::optional<std::size_t>(1));
   }
+  clerk.Expect("Vacía", [](QDialog&) { Press("Return"); });
+  EXPECT_EQ(screen->Choose({"Vacía", {{"Código"}}}), std::nullopt);
 }
 
 TEST_F(DesktopTest, TheShellSaysWhatIsMissing) {

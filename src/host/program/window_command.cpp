@@ -20,11 +20,10 @@ namespace {
 }
 
 // Whatever else the running process has not made durable is dropped with the connection.
-[[noreturn]] void EndApplication(Workplace& workplace) {
+[[noreturn]] void EndApplication(Workplace& workplace, std::string_view error) {
   Session& session = workplace.session();
   session.db.Rollback().Unreported();
-  session.Log(" Aplicacion terminada por el usuario tras un error");
-  session.rru.Close();
+  session.Log(" Aplicacion terminada por el usuario tras el error: ", error);
   KEVO_KILL();
   ExitNow(workplace.Report(kRefused, "Aplicación terminada: el cierre NO se completó"));
 }
@@ -33,8 +32,8 @@ ExitStatus ShowClosingWindow(Workplace& workplace) {
   ::LIQ2601("");
   const Session& session = workplace.session();
   if (!session.closing_started) return kDone;
-  return session.closing_satisfactory ? workplace.Report(kDone, "Terminado satisfactoriamente")
-                                      : workplace.Report(kRefused, "NO terminado");
+  return session.closing_satisfactory ? workplace.Report(kDone, "Proceso satisfactorio")
+                                      : workplace.Report(kRefused, "Proceso NO satisfactorio");
 }
 
 }  // namespace
@@ -49,8 +48,8 @@ ExitStatus OpenWindow(const Options& options) {
   }
   std::unique_ptr<Screen> screen;
   Workplace workplace;
-  screen.reset(open_desktop(
-      {Module::Loaded().preferences(), EndWithoutDisplay, [&] { EndApplication(workplace); }}));
+  screen.reset(open_desktop({Module::Loaded().preferences(), EndWithoutDisplay,
+                             [&](std::string_view error) { EndApplication(workplace, error); }}));
   ExitStatus status = workplace.Open(options, *screen, Workplace::Host::kDesktop);
   if (status == kDone) status = workplace.CheckRight("LIQ2601");
   return status == kDone ? ShowClosingWindow(workplace) : status;

@@ -56,7 +56,7 @@ GridDialog::GridDialog(const Grid& grid, const QString& accept_text, QWidget* ow
 
   list_.SetRows(grid.rows);
   accept_.setDefault(true);
-  accept_.setEnabled(!grid.view_only && !grid.rows.empty());
+  accept_.setEnabled(!grid.view_only);
   connect(&accept_, &QPushButton::clicked, this, &QDialog::accept);
   connect(&cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -65,11 +65,15 @@ GridDialog::GridDialog(const Grid& grid, const QString& accept_text, QWidget* ow
 
 std::optional<std::size_t> ChooseRow(const Grid& grid, QWidget* owner) {
   GridDialog dialog(grid, "&Seleccionar", owner);
-  dialog.list().setCurrentCell(static_cast<int>(grid.suggested), 0);
-  QObject::connect(&dialog.list(), &ListView::doubleClicked, &dialog.accept_button(),
-                   &QPushButton::click);
+  ListView& list = dialog.list();
+  QPushButton& choose = dialog.accept_button();
+  choose.setEnabled(false);
+  QObject::connect(&list, &ListView::itemSelectionChanged, &choose,
+                   [&] { choose.setEnabled(!grid.view_only && !list.selectedItems().empty()); });
+  QObject::connect(&list, &ListView::doubleClicked, &choose, &QPushButton::click);
+  list.setCurrentCell(static_cast<int>(grid.suggested), 0);
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
-  return dialog.list().currentRow();
+  return list.currentRow();
 }
 
 bool EditRows(Grid& grid, QWidget* owner) {

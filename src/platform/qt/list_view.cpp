@@ -84,6 +84,7 @@ void ListView::SetRows(const std::vector<ListRow>& rows) {
     }
   }
   FitColumns();
+  updateGeometry();
 }
 
 std::vector<ListRow> ListView::Rows() const {

@@ -68,7 +68,7 @@ QWidget* QtScreen::Owner() {
 }
 
 void QtScreen::Stop(std::string_view text) {
-  if (!ShowStopMessage(text, Owner())) host_.end_application();
+  if (!ShowStopMessage(text, Owner())) host_.end_application(text);
 }
 
 void QtScreen::CopyToClipboard(std::string_view text) {

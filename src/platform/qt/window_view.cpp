@@ -59,9 +59,11 @@ void WindowView::Chose(const std::string& control, const std::string& value) {
   });
 }
 
+// When the entry left behind opens a window, the user's answer there overtakes the press.
 void WindowView::Pressed(const std::string& control) {
+  const int covered_before = times_covered_;
   AcceptTypedEntry();
-  Tell([&] { window_.Accept(control); });
+  if (times_covered_ == covered_before) Tell([&] { window_.Accept(control); });
 }
 
 void WindowView::Dismissed(const std::string& control) {
@@ -90,6 +92,11 @@ void WindowView::PlaceFocus(QWidget* before) {
   const std::string request = window_.TakeFocusRequest();
   QWidget* wanted = request.empty() ? before : findChild<QWidget*>(ToQt(request));
   if (wanted != nullptr && wanted->isVisible()) wanted->setFocus(Qt::TabFocusReason);
+}
+
+bool WindowView::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) ++times_covered_;
+  return QDialog::event(event);
 }
 
 // Enter presses the button that has the focus and otherwise moves on, as Tab does. No button is the

@@ -39,6 +39,7 @@ class WindowView final : public QDialog {
     Display display;
   };
 
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
@@ -50,7 +51,8 @@ class WindowView final : public QDialog {
   Window& window_;
   std::vector<Binding> bindings_;
   QLineEdit* typed_ = nullptr;
-  bool telling_ = false;  // A run lets events in, and none of them may reach the window.
+  int times_covered_ = 0;  // By a window of its own.
+  bool telling_ = false;   // A run lets events in, and none of them may reach the window.
 };
 
 }  // namespace kevo

@@ -17,7 +17,7 @@ struct DesktopHost {
   // Each of these ends the process: the first when no display can be reached, the second when the
   // user will not go on after a stop message.
   std::function<void()> without_display;
-  std::function<void()> end_application;
+  std::function<void(std::string_view error)> end_application;
 };
 
 }  // namespace kevo
