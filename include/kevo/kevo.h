@@ -48,6 +48,7 @@ void CAUXI(void); /* Aids. */
 void CCESA(void); /* Severance. */
 void CECNC(void); /* Contracts paid by hours. */
 void CEMBA(void); /* Garnishments. */
+void CESTA(void); /* Vacations, first liquidations and retirements. */
 void CHHE(void);  /* Hours statistics. */
 void CHORR(void); /* Savings. */
 void CINCA(void); /* Sick leave. */

@@ -14,6 +14,7 @@
 #include "processes/severance/severance_closing.h"
 #include "processes/shifts/shift_closing.h"
 #include "processes/sick_leave/sick_leave_closing.h"
+#include "processes/vacations/vacation_closing.h"
 
 namespace kevo {
 namespace {
@@ -31,6 +32,7 @@ constexpr ClosingProcess kProcesses[] = {
     {"CCESA", CCESA},  // Severance.
     {"CECNC", CECNC},  // Contracts paid by hours.
     {"CEMBA", CEMBA},  // Garnishments.
+    {"CESTA", CESTA},  // Vacations, first liquidations and retirements.
     {"CHHE", CHHE},    // Hours statistics.
     {"CHORR", CHORR},  // Savings.
     {"CINCA", CINCA},  // Sick leave.

@@ -19,6 +19,7 @@
 #include "processes/severance/severance_closing.h"
 #include "processes/shifts/shift_closing.h"
 #include "processes/sick_leave/sick_leave_closing.h"
+#include "processes/vacations/vacation_closing.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void CAUXI() { AsOneGroup(kevo::CAUXI); }
 void CCESA() { AsOneGroup(kevo::CCESA); }
 void CECNC() { AsOneGroup(kevo::CECNC); }
 void CEMBA() { AsOneGroup(kevo::CEMBA); }
+void CESTA() { AsOneGroup(kevo::CESTA); }
 void CHHE() { AsOneGroup(kevo::CHHE); }
 void CHORR() { AsOneGroup(kevo::CHORR); }
 void CINCA() { AsOneGroup(kevo::CINCA); }

@@ -22,5 +22,8 @@ void AddSickLeave(SampleCompany& company);
 void AddPendingItems(SampleCompany& company);
 void AddReplacements(SampleCompany& company);
 void AddShifts(SampleCompany& company);
+void AddVacations(SampleCompany& company);
+// Social security, and the newcomers and retirements that the vacation closing sees to.
+void AddStaffChanges(SampleCompany& company);
 
 }  // namespace kevo

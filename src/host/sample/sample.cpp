@@ -22,6 +22,8 @@ Status WriteSampleCompany(Database& db, int employees) {
   AddPendingItems(company);
   AddReplacements(company);
   AddShifts(company);
+  AddVacations(company);
+  AddStaffChanges(company);
   return db.Commit();
 }
 

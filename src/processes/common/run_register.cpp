@@ -16,6 +16,11 @@ void TraceEntry(Procedure& procedure, const Pcid& entry) {
                   " PCID:ACUM_PAG ", entry.ACUM_PAG);
 }
 
+void ShowProgress(Progress& progress, const Reversal& reversal, const Pcid& entry) {
+  if (!reversal.shows_count) return progress.Show("Reversa ", entry.EMPLEADO);
+  progress.Step(" Reversa ", entry.EMPLEADO, " ", reversal.shows_tag ? entry.CIERREDE.str() : "");
+}
+
 }  // namespace
 
 Sql RowsOfRun(std::string_view process, const PayrollPeriod& period) {
@@ -75,25 +80,25 @@ bool RunRegister::WriteRunMarker(const Pcid& marker) {
 }
 
 void RunRegister::ReverseProcessRun(const Reversal& reversal) {
-  Replay(reversal);
-  Forget(reversal).Unreported();
+  if (Replay(reversal)) Forget(reversal).Unreported();
 }
 
-void RunRegister::Replay(const Reversal& reversal) {
+bool RunRegister::Replay(const Reversal& reversal) {
   const Sql count("SELECT ? FROM PCID WHERE ?", count_, Rows(reversal.only));
   TraceBehind(procedure_, reversal.trace_count, count);
   const int total = procedure_.Scalar(count).ToInt();
   TraceBehind(procedure_, reversal.trace_total, total);
+  if (total == 0 && reversal.skips_empty_run) return false;
 
   const Sql entries("SELECT * FROM PCID WHERE ? ORDER BY PCID.CNSPCID DESC", Rows(reversal.only));
   TraceBehind(procedure_, reversal.trace_select, entries);
   procedure_.progress().Start(total);
   for (const Pcid& entry : procedure_.Select<Pcid>(entries)) {
-    procedure_.progress().Step(" Reversa ", entry.EMPLEADO, " ",
-                               reversal.shows_tag ? entry.CIERREDE.str() : "");
+    ShowProgress(procedure_.progress(), reversal, entry);
     if (reversal.traces_entries) TraceEntry(procedure_, entry);
     reversal.restore(entry);
   }
+  return true;
 }
 
 Status RunRegister::Forget(const Reversal& reversal) {

@@ -27,7 +27,9 @@ struct Reversal {
 
   // Narrows the entries that are undone and deleted; " AND ..." or empty.
   Sql only = {};
-  bool shows_tag = false;  // In the progress text, after the employee.
+  bool shows_tag = false;        // In the progress text, after the employee.
+  bool shows_count = true;       // Otherwise the progress is the employee alone, without the bar.
+  bool skips_empty_run = false;  // Nothing is sent after a count of 0.
   bool traces_entries = false;
 
   // The words that these are traced behind; empty for no trace.
@@ -95,8 +97,9 @@ class RunRegister {
 
   // Undoes the entries, newest first, and then deletes them. After any failure they are kept.
   void ReverseProcessRun(const Reversal& reversal);
-  // The two halves of that, for a process with more to undo in between.
-  void Replay(const Reversal& reversal);
+  // The two halves of that, for a process with more to undo in between. Replay is false when it
+  // skipped an empty run.
+  bool Replay(const Reversal& reversal);
   Status Forget(const Reversal& reversal = {});
 
   // Writes `restored` over `current`, with NULL where the journalled row had it. A NULL that

@@ -33,13 +33,15 @@ AliasCheck::Aliases AliasCheck::BuildAliasList(const Emp& employee) {
 // A lone relation of someone with an origin identity is taken to be the one with that origin.
 void AliasCheck::LoadEmployeeAliases(const Emp& employee, Aliases& aliases) {
   const bool has_origin = !aliases.empty();
-  const Sql open("FROM EMX WHERE EMX.EMPLEADO = ? AND EMX.ESTADO = ?", employee.EMPLEADO, " ");
+  const Sql open("FROM EMX WHERE EMX.EMPLEADO = ? AND (EMX.ESTADO = ? OR EMX.ESTADO IS NULL)",
+                 employee.EMPLEADO, " ");
   const Sql count("SELECT COUNT(*) ?", open);
   const Decimal relations = procedure_.Scalar(count);
   procedure_.Trace("FILTRADO EMX ", count, " TALIAS# ", relations, " ENCEMP# ", has_origin);
   if (relations == 0 || (relations == 1 && has_origin)) return;
 
   const Sql in_order("SELECT * ? ORDER BY EMX.TIPO_REL,EMX.EMPLEADO", open);
+  if (!options_.worded_for_settlement()) procedure_.Trace(" LoadEmployeeAliases ", in_order);
   for (const Emx& relation : procedure_.Select<Emx>(in_order)) {
     const bool is_self = has_origin && relation.IDEMPLEADO == employee.EMPLEADO;
     if (IsAliasKind(relation.TIPO_REL) && !is_self) aliases.insert(relation.IDEMPLEADO);

@@ -31,7 +31,7 @@ bool AffectsSocialSecurity(const Lqe& settlement, const Emp& employee, bool sett
   for (const std::string_view unaffected : {"0", "A", "N", "T"}) {
     if (SameWord(settlement.INDAFECTSS, unaffected)) return false;
   }
-  if (settlement.INDRELIQ == "1" || settlement.INDRELIQ == "2") return false;
+  if (IsResettlement(settlement)) return false;
   return !settles_contracts || employee.F_ANTIGUEDAD <= settlement.F_CONTRATO;
 }
 

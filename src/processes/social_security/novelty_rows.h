@@ -8,6 +8,10 @@
 
 namespace kevo {
 
+inline bool IsResettlement(const Lqe& settlement) {
+  return settlement.INDRELIQ == "1" || settlement.INDRELIQ == "2";
+}
+
 // Whether the settlement ends the employee's affiliations. A re-settlement does not, nor does the
 // settlement of an earlier contract of someone hired again.
 bool AffectsSocialSecurity(const Lqe& settlement, const Emp& employee, bool settles_contracts);

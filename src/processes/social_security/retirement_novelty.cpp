@@ -20,6 +20,10 @@ void RetirementNovelty::SEG_SOC(const Emp& employee, const Lqe& settlement) {
                    settlement.F_RETIRO, " LQE:FCH_RETAUTO_DATE ", settlement.FCH_RETAUTO_DATE,
                    " Liq:LiquidaCont ", settings_.LiquidaCont, " EMP:F_ANTIGUEDAD ",
                    employee.F_ANTIGUEDAD);
+  if (!options_.worded_for_settlement()) {
+    procedure_.Trace(" LQE:INDAFECTSS ", settlement.INDAFECTSS, " LQE:F_REFERENCIA ",
+                     settlement.F_CONTRATO);
+  }
   if (!AffectsSocialSecurity(settlement, employee, SameWord(settings_.LiquidaCont, "S"))) return;
   const Date date = ReportedRetirementDate(settlement);
   procedure_.Trace(" f_retiro$ ", date, " lqe:f_retiro ", settlement.F_RETIRO,

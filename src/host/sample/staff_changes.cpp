@@ -1,0 +1,133 @@
+#include "host/sample/parts.h"
+#include "platform/support/payroll.h"
+
+namespace kevo {
+namespace {
+
+struct Service {
+  std::string_view code;
+  std::string_view description;
+  std::string_view type;
+  std::string_view entity;
+  std::string_view further_periods;
+};
+
+constexpr Service kServices[] = {
+    {"01", "Salud", "S", "EPS001", "2"},
+    {"02", "Pensión", "P", "AFP001", ""},
+    {"03", "Riesgos laborales", "R", "ARL001", ""},
+};
+
+void AddServices(SampleCompany& company) {
+  int tax_number = 800'100'100;
+  for (const Service& offered : kServices) {
+    Ser service;
+    service.SERVICIO = offered.code;
+    service.DESCRIPCION = offered.description;
+    service.TIPO = service.INDICADOR = offered.type;
+    company.Add(service);
+
+    Ess entity;
+    entity.EMP_SS = offered.entity;
+    entity.DESCRIPCION = Concat("Administradora de ", offered.description);
+    entity.IDEN_ADM = Concat(++tax_number);
+    entity.VLR_TOPE = 3'000'000;
+    company.Add(entity);
+  }
+}
+
+void AddSocialSecurityCalendar(SampleCompany& company) {
+  Pss parameters;
+  parameters.NOVED_RET = "RET";
+  parameters.NOVED_PRD = "PRD";
+  company.Add(parameters);
+  for (int months = 11; months <= 14; ++months) {
+    Cat period;
+    period.F_INI = Date(2026, months, 1);
+    period.F_FIN = period.F_INI + (O_LASTDAY(period.F_INI) - 1);
+    period.ANO = Digits(period.F_INI.year(), 4);
+    period.MES = Digits(period.F_INI.month(), 2);
+    period.TIPO_CAT = "I";
+    company.Add(period);
+  }
+}
+
+void Affiliate(SampleCompany& company, const Emp& employee) {
+  Ese affiliation;
+  affiliation.EMPLEADO = employee.EMPLEADO;
+  affiliation.DOCTO_IDENT = employee.DOCTO_IDENT;
+  affiliation.NROCONTRATO = employee.NROCONTRATO;
+  affiliation.SUCURSAL = "01";
+  affiliation.VLR_BASE = company.Amount(1'500'000, 4'000'000);
+  for (const Service& service : kServices) {
+    affiliation.SERVICIO = service.code;
+    affiliation.EMP_SS = service.entity;
+    affiliation.NPRDMAS = service.further_periods;
+    company.Add(affiliation);
+  }
+}
+
+// Someone else in the same post as `employee`; `series` begins the code and the document number.
+Emp Colleague(Emp employee, std::string_view letter, int series) {
+  employee.EMPLEADO = Concat(letter, After(employee.EMPLEADO, 1));
+  employee.NROCONTRATO = Concat("C", employee.EMPLEADO);
+  employee.DOCTO_IDENT = Concat(series, employee.DOCTO_IDENT);
+  employee.CTA_BCO = Concat(series, employee.CTA_BCO);
+  return employee;
+}
+
+Emp Enrol(SampleCompany& company, Emp employee) {
+  Hsl salary;
+  salary.EMPLEADO = employee.EMPLEADO;
+  salary.F_INI = employee.F_ANTIGUEDAD;
+  salary.SALARIO = company.Amount(1'500'000, 4'000'000);
+  employee.CNSHSL = company.Add(salary).CNSHSL;
+  Affiliate(company, employee);
+  return company.Add(employee);
+}
+
+void AddNewcomers(SampleCompany& company) {
+  const Cpt pay =
+      company.Add(SampleCompany::Concept("1403", "Sueldo de ingreso", SampleCompany::kEarning));
+  for (const Emp& model : company.Every(100)) {
+    Emp newcomer = Colleague(model, "N", 7);
+    newcomer.F_ANTIGUEDAD = company.period().F_INI + 6;
+    newcomer.Ind_P_Liq.clear();
+    const double value = company.Amount(450'000, 1'200'000);
+    company.Add(company.Movement(Enrol(company, newcomer), pay, value, 72));
+  }
+}
+
+void AddRetirements(SampleCompany& company) {
+  const Cpr& period = company.period();
+  for (const Emp& model : company.Every(100)) {
+    Emp retired = Colleague(model, "R", 8);
+    retired.ESTADO = "R";
+    retired.F_RETIRO = period.F_INI + 9;
+    Enrol(company, retired);
+
+    Lqe settlement;
+    settlement.codes() = retired.codes();
+    settlement.EMPLEADO = retired.EMPLEADO;
+    settlement.TIPO_NOM = retired.TIPO_NOM;
+    settlement.CLASE_NOM = retired.CLASE_NOM;
+    settlement.NROCONTRATO = retired.NROCONTRATO;
+    settlement.F_CONTRATO = retired.F_ANTIGUEDAD;
+    settlement.F_RETIRO = settlement.F_LIQUIDACION = settlement.F_CONTABLE = retired.F_RETIRO;
+    settlement.PER_PRO_ACUM = Concat(period.ANO, period.MES, period.PERIODO);
+    settlement.ESTADO = "1";
+    company.Add(settlement);
+  }
+}
+
+}  // namespace
+
+void AddStaffChanges(SampleCompany& company) {
+  AddServices(company);
+  AddSocialSecurityCalendar(company);
+  for (const Emp& employee : company.employees()) Affiliate(company, employee);
+  AddNewcomers(company);
+  AddRetirements(company);
+}
+
+}  // namespace kevo

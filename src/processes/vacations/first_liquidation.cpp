@@ -1,0 +1,76 @@
+#include "processes/vacations/first_liquidation.h"
+
+#include <algorithm>
+
+namespace kevo {
+namespace {
+
+Pcid EntryFor(const Emp& employee) {
+  Pcid entry = Tagged(FirstLiquidation::kTag);
+  entry.EMPLEADO = employee.EMPLEADO;
+  entry.NROCONTRATO = employee.NROCONTRATO;
+  entry.TP_CPTO = employee.PROCEDIMTO;
+  entry.PORCENT = employee.PORC_RFTE;
+  entry.IND_PAG = employee.Ind_P_Liq;
+  return entry;
+}
+
+}  // namespace
+
+void FirstLiquidation::Consider(const Emp& employee) {
+  if (!CountsInThisClosing(employee) || !VALIDAMLQ_(employee)) {
+    return process_.Trace(" No actualiza Ind EMP:Ind_P_Liq  Empleado ", employee.EMPLEADO);
+  }
+  process_.Trace(" Ver actualiza Ind EMPLEADO  EMP:Ind_P_Liq ", employee.EMPLEADO, " ",
+                 employee.Ind_P_Liq);
+  Emp paid = employee;
+  paid.Ind_P_Liq = "1";
+  if (!UpdateWithholdingPercent(paid)) return;
+  if (process_.run_register().Change(EntryFor(employee), employee, paid).failed()) return;
+  extralegal_.CREA_VAC_EXT(paid, paid.F_ANTIGUEDAD.year() + 1);
+}
+
+bool FirstLiquidation::CountsInThisClosing(const Emp& employee) const {
+  if (employee.F_ANTIGUEDAD > process_.closing_period().F_FIN) return false;
+  const Text<1>& kind = process_.session().glo.TIPNMN;
+  if (kind == "N") return true;
+  return !kind.empty() && Upper(settings_.MoveIndPliq).find(Upper(kind)) != std::string::npos;
+}
+
+bool FirstLiquidation::VALIDAMLQ_(const Emp& employee) {
+  if (SameWord(settings_.ValidarPL, "NO")) return true;
+  const Result<Decimal> settled = db_.Scalar(
+      Sql("SELECT COUNT(?) ? AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)",
+          SameWord(settings_.Motor, "INFORMIX") ? Sql("*") : Sql("1"), MovementsOf(employee), ""));
+  process_.CheckMovements(settled.status());
+  return *settled > 0;
+}
+
+// False when the percentage could not be read.
+bool FirstLiquidation::UpdateWithholdingPercent(Emp& employee) {
+  if (settings_.ACT_RET != "S" || settings_.CPTO_RET.empty()) return true;
+  const Sql withheld("SELECT * ? AND MLQ.CONCEPTO = ? ORDER BY MLQ.CNSMLQ", MovementsOf(employee),
+                     settings_.CPTO_RET);
+  const Result<Mlq> withholding = db_.Select<Mlq>(withheld).First();
+  process_.CheckMovements(withholding.status());
+  employee.PROCEDIMTO = "2";
+  employee.PORC_RFTE = std::max(0.0, withholding->POR_BASE);
+  return !withholding.failed();
+}
+
+Sql FirstLiquidation::MovementsOf(const Emp& employee) const {
+  return Sql("FROM MLQ WHERE ? AND MLQ.EMPLEADO = ?", InPeriod("MLQ", process_.period()),
+             employee.EMPLEADO);
+}
+
+void FirstLiquidation::Reverse(const Pcid& entry) {
+  const Result<Emp> employee = db_.Fetch<Emp>(entry.EMPLEADO);
+  if (!employee) return;
+  Emp restored = *employee;
+  restored.Ind_P_Liq = entry.IND_PAG;
+  restored.PROCEDIMTO = entry.TP_CPTO;
+  restored.PORC_RFTE = entry.PORCENT;
+  process_.run_register().Restore(entry, *employee, restored).Unreported();
+}
+
+}  // namespace kevo

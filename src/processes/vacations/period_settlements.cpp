@@ -1,0 +1,120 @@
+#include "processes/vacations/period_settlements.h"
+
+namespace kevo {
+namespace {
+
+constexpr std::string_view kSettled = "1";
+constexpr std::string_view kClosed = "2";
+
+bool IsOfEndedWork(const Lqe& settlement, const Emp& employee) {
+  if (employee.ESTADO.empty()) return settlement.F_RETIRO <= employee.F_ANTIGUEDAD;
+  return settlement.F_RETIRO == employee.F_RETIRO;
+}
+
+Pcid EntryFor(const Lqe& settlement) {
+  Pcid entry = Tagged(PeriodSettlements::kSettlementTag);
+  entry.EMPLEADO = settlement.EMPLEADO;
+  entry.NROCONTRATO = settlement.NROCONTRATO;
+  entry.F1 = settlement.F_RETIRO;
+  entry.ESTADO = settlement.ESTADO;
+  entry.CNSDEMODULO = Concat(settlement.CNS);
+  return entry;
+}
+
+Pcid EntryFor(const Ces& severance) {
+  Pcid entry = Tagged(PeriodSettlements::kFundTag);
+  entry.EMPLEADO = severance.EMPLEADO;
+  entry.NROCONTRATO = severance.NROCONTRATO;
+  entry.F1 = severance.F_LIQ;
+  entry.CLASEMODULO = severance.FNCFONDO;
+  return entry;
+}
+
+}  // namespace
+
+PeriodSettlements::PeriodSettlements(VacationProcess& process, Pss social_security,
+                                     const Pce& severance)
+    : process_(process),
+      db_(process.db()),
+      register_(process.run_register()),
+      settings_(process.settings()),
+      consolidation_(severance.F_CONSOLIDACION),
+      novelty_(process, NoveltyOptions::OfPeriodClosing(register_),
+               {settings_.MnjAlias, settings_.LiquidaCont}, std::move(social_security)) {}
+
+void PeriodSettlements::ACTUALIECELQE(const Emp& employee) {
+  if (employee.ESTADO.empty() && !SameWord(settings_.LiquidaCont, "S")) return;
+  const Sql settled("SELECT * FROM LQE WHERE LQE.EMPLEADO = ? AND LQE.ESTADO = ? ORDER BY LQE.CNS",
+                    employee.EMPLEADO, kSettled);
+  for (const Lqe& settlement : process_.Select<Lqe>(settled)) {
+    process_.progress().Yield();
+    if (!IsOfEndedWork(settlement, employee) || !AccumulatesNow(settlement)) continue;
+    if (!Close(settlement) || IsResettlement(settlement)) continue;
+    novelty_.SEG_SOC(employee, settlement);
+    ACTUALICECES(settlement);
+  }
+}
+
+void PeriodSettlements::CloseRegimeChangeLiquidations() {
+  const Text<4> retires = process_.VARCPTGEN(process_.session().vsy.CPTO_PARM, "Lqe:AplicaRet");
+  if (!SameWord(retires, "N")) return;
+  const Sql settled("SELECT * FROM LQE WHERE LQE.ESTADO = ? ORDER BY LQE.CNS", kSettled);
+  for (const Lqe& settlement : process_.Select<Lqe>(settled)) {
+    process_.progress().Yield();
+    if (AccumulatesNow(settlement)) Close(settlement);
+  }
+}
+
+bool PeriodSettlements::AccumulatesNow(const Lqe& settlement) const {
+  const PayrollPeriod& period = process_.period();
+  return settlement.PER_PRO_ACUM == Concat(period.ANO, period.MES, period.PERIODO);
+}
+
+bool PeriodSettlements::Close(const Lqe& settlement) {
+  Lqe closed = settlement;
+  closed.ESTADO = kClosed;
+  return register_.Change(EntryFor(settlement), settlement, closed).ok();
+}
+
+void PeriodSettlements::ACTUALICECES(const Lqe& settlement) {
+  if (!PaysLastYearsSeverance(settlement)) return;
+  const Result<Ces> severance = db_.Fetch<Ces>(settlement.EMPLEADO, consolidation_);
+  if (!severance) return;
+  Ces marked = *severance;
+  marked.FNCFONDO = settings_.FNCFONDO;
+  register_.Change(EntryFor(*severance), *severance, marked).Unreported();
+}
+
+bool PeriodSettlements::PaysLastYearsSeverance(const Lqe& settlement) {
+  const Sql lines(
+      "SELECT * FROM LQD WHERE LQD.EMPLEADO = ? AND LQD.CNS_LQE = ?"
+      " AND LQD.CONCEPTO IN (SELECT CAD.CONCEPTO FROM CAD WHERE CAD.AGRUPACION = ?)",
+      settlement.EMPLEADO, settlement.CNS, settings_.Agrup_Ces_Ant);
+  for (const Lqd& line : process_.Select<Lqd>(lines)) {
+    if (line.F_RETIRO == settlement.F_RETIRO && line.ESTADO != "2") return true;
+  }
+  return false;
+}
+
+void PeriodSettlements::ReverseLiquidationState(const Pcid& entry) {
+  const Sql journalled("SELECT * FROM LQE WHERE LQE.EMPLEADO = ? AND LQE.CNS = ?", entry.EMPLEADO,
+                       ToInt(entry.CNSDEMODULO));
+  for (const Lqe& settlement : process_.Select<Lqe>(journalled)) {
+    process_.progress().Yield();
+    if (settlement.F_RETIRO != entry.F1 || settlement.ESTADO != kClosed) continue;
+    Lqe reopened = settlement;
+    reopened.ESTADO = kSettled;
+    db_.Update(settlement, reopened).Unreported();
+  }
+}
+
+// The row is gone if the severance closing, which is reversed first, had added it.
+void PeriodSettlements::ReverseFundCode(const Pcid& entry) {
+  const Result<Ces> severance = db_.Fetch<Ces>(entry.EMPLEADO, entry.F1);
+  if (!severance) return;
+  Ces restored = *severance;
+  restored.FNCFONDO = entry.CLASEMODULO;
+  register_.Restore(entry, *severance, restored).Unreported();
+}
+
+}  // namespace kevo

@@ -1,0 +1,62 @@
+#include "processes/vacations/vacation_reversal.h"
+
+#include <algorithm>
+
+#include "processes/vacations/vacation_journal.h"
+#include "processes/vacations/vacation_lookups.h"
+
+namespace kevo {
+namespace {
+
+bool HasAnyTag(const Pcid& entry, std::initializer_list<std::string_view> tags) {
+  return std::ranges::any_of(tags, [&](std::string_view tag) { return HasTag(entry, tag); });
+}
+
+// A row's entries must be undone in order, for an older one may take away the dates by which a
+// newer one knows the row. So after a failure the rest wait for the next reversal.
+void ReverseVacation(VacationProcess& process, const Pcid& entry) {
+  if (!process.clean()) return;
+  const Result<Vac> vacation = FindVacation(process.db(), entry.EMPLEADO, entry.ANOVAC, entry.CNS);
+  process.StopOnFailure(vacation.status(), " REVERSE VAC ");
+  if (!vacation) return;
+  if (HasTag(entry, kCreationTag)) return process.db().Delete(*vacation).Unreported();
+  if (const std::optional<Vac> restored = Restored(*vacation, entry)) {
+    process.run_register().Restore(entry, *vacation, *restored).Unreported();
+  }
+}
+
+void ReverseVacationHistory(VacationProcess& process, const Pcid& entry) {
+  const Result<Hva> history =
+      FindVacationHistory(process.db(), entry.EMPLEADO, entry.ANOVAC, entry.CNS, entry.F1);
+  process.StopOnFailure(history.status(), " REVERSE HVA ");
+  if (!history) return;
+  if (HasTag(entry, kAddHistoryTag)) return process.db().Delete(*history).Unreported();
+  process.run_register().Restore(entry, *history, Restored(*history, entry)).Unreported();
+}
+
+}  // namespace
+
+void ReverseVacationClosing(VacationProcess& process, FirstLiquidation& first_liquidation,
+                            PeriodSettlements& settlements) {
+  RunRegister& run_register = process.run_register();
+  AffiliationJournal affiliations(process, run_register);
+  const auto restore = [&](const Pcid& entry) {
+    if (HasTag(entry, FirstLiquidation::kTag)) first_liquidation.Reverse(entry);
+    if (HasTag(entry, PeriodSettlements::kSettlementTag))
+      settlements.ReverseLiquidationState(entry);
+    if (HasTag(entry, PeriodSettlements::kFundTag)) settlements.ReverseFundCode(entry);
+    if (HasTag(entry, AffiliationJournal::kTag)) affiliations.ReverseAffiliation(entry);
+    if (HasAnyTag(entry, {kAddHistoryTag, kPutHistoryTag})) ReverseVacationHistory(process, entry);
+    if (HasAnyTag(entry, {kMoneyTag, kDaysTag, kSuspensionTag, kTotalsTag, kCreationTag})) {
+      ReverseVacation(process, entry);
+    }
+  };
+  process.Trace(" --INICIA REVERSAR--");
+  const bool had_run = run_register.Replay({.restore = restore,
+                                            .shows_count = false,
+                                            .skips_empty_run = true,
+                                            .trace_select = " --INICIA REVERSAR PARA ESTE FITRO "});
+  if (had_run) StopWithErrorCode(process.session(), run_register.Forget());
+}
+
+}  // namespace kevo

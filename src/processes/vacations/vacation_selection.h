@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "processes/vacations/vacation_process.h"
+
+namespace kevo {
+
+// The vacation rows that this period concerns. All are chosen before any is moved.
+class VacationSelection {
+ public:
+  explicit VacationSelection(VacationProcess& process) : process_(process), db_(process.db()) {}
+
+  // For a closing of personnel on vacation: what is pending of each active employee paid before.
+  void POR_VAC();
+  void ReviewEmployeeVacations(const Emp& employee);
+
+  // The row numbers, in the order chosen.
+  const std::vector<int>& chosen() const { return qvac_; }
+
+ private:
+  void SIGE_VAC(const Vac& vacation);
+  bool IsPayableNow(const Vac& vacation);
+  std::optional<Date> Leer_periodo_VAC(const Vac& vacation);
+  std::map<std::string, Date> ReadPeriodStarts();
+
+  VacationProcess& process_;
+  Database& db_;
+  std::vector<int> qvac_;
+  std::optional<std::map<std::string, Date>> period_starts_;  // By year, month and period, joined.
+};
+
+// Whether the employee has had a first liquidation.
+inline bool PaidBefore(const Emp& employee) { return ToInt(employee.Ind_P_Liq) != 0; }
+
+}  // namespace kevo
