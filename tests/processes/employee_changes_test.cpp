@@ -153,6 +153,18 @@ TEST(EmployeeChanges, FailedStatementsAreReportedEachInItsOwnWay) {
   }
 }
 
+TEST(EmployeeChanges, AFundCodeThatTheSeveranceClosingAlsoSetsIsGivenBack) {
+  TestCompany company;
+  AddRetiree(company);
+  AddSettlement(company);
+  company.Add<Cpt>({{"CONCEPTO", "1300"}});
+  company.SetVariable("CCESA:OtrCptsCes", "1300");
+  company.SetConceptVariable("1300", "Ccesa:CptoAnoAnt", "1");
+  company.Execute(Sql("UPDATE CES SET TIPO = 'C', ESTADO = '2'"));
+  ExpectExactUndo(company, {"CCESA", "CESTA"});
+  EXPECT_EQ(company.Only<Ces>().ESTADO, "3");
+}
+
 TEST(EmployeeChanges, AreUndoneExactlyWhateverFails) {
   TestCompany company;
   AddRetiree(company, {{"Ind_P_Liq", "0"}, {"PORC_RFTE", Null()}});

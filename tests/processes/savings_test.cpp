@@ -108,6 +108,18 @@ TEST(Savings, AreGivenBackEvenIfTheirConceptWasCorrectedSince) {
   EXPECT_EQ(company.Only<Ahe>().CPTO, "NEW");
 }
 
+TEST(Savings, AreNotPutBackOverOneThatTookTheirNumberSince) {
+  TestCompany company;
+  company.AddEmployee("E1", kRetired);
+  AddSaving(company, "E1");
+  Settle(company, "E1");
+  ASSERT_TRUE(company.Close({"CHORR"}));
+  AddSaving(company, "E2", {{"N_AHORRO", "E1"}});
+  EXPECT_FALSE(company.Reverse({"CHORR"}));
+  EXPECT_EQ(company.Only<Ahe>().EMPLEADO, "E2");
+  EXPECT_THAT(company.Tags(), ElementsAre("BORRAAHE"));
+}
+
 TEST(Savings, AreUndoneExactlyWhateverFails) {
   TestCompany company;
   company.AddEmployee("E1");

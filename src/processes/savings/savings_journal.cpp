@@ -59,6 +59,19 @@ void RestoreChanged(Process& process, const Pcid& entry) {
   }
 }
 
+// The saving may be there already, after a failed run. Another that took its number must stay.
+void RestoreDeleted(Process& process, const Pcid& entry) {
+  const Ahe saving = ImageIn(entry);
+  const Result<Ahe> holder = process.db().Fetch<Ahe>(saving.N_AHORRO);
+  if (holder.failed()) return;
+  if (holder && (holder->EMPLEADO != saving.EMPLEADO || holder->F_INICIO != saving.F_INICIO)) {
+    return process.session().Fail("CHORR - No se pudo restaurar el ahorro ", saving.N_AHORRO,
+                                  " del empleado ", saving.EMPLEADO,
+                                  ": otro ahorro tiene su número");
+  }
+  process.run_register().PutBack(entry, saving).Unreported();
+}
+
 }  // namespace
 
 Pcid EntryForChanged(const Ahe& saving) { return EntryFor(kChanged, saving); }
@@ -66,7 +79,7 @@ Pcid EntryForDeleted(const Ahe& saving) { return EntryFor(kDeleted, saving); }
 
 void RestoreSavings(Process& process, const Pcid& entry) {
   if (HasTag(entry, kChanged)) RestoreChanged(process, entry);
-  if (HasTag(entry, kDeleted)) process.run_register().PutBack(entry, ImageIn(entry)).Unreported();
+  if (HasTag(entry, kDeleted)) RestoreDeleted(process, entry);
 }
 
 }  // namespace kevo

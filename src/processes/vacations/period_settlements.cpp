@@ -21,12 +21,13 @@ Pcid EntryFor(const Lqe& settlement) {
   return entry;
 }
 
-Pcid EntryFor(const Ces& severance) {
+Pcid EntryFor(const Ces& severance, const Ces& marked) {
   Pcid entry = Tagged(PeriodSettlements::kFundTag);
   entry.EMPLEADO = severance.EMPLEADO;
   entry.NROCONTRATO = severance.NROCONTRATO;
   entry.F1 = severance.F_LIQ;
   entry.CLASEMODULO = severance.FNCFONDO;
+  entry.CNSDEMODULO = marked.FNCFONDO;
   return entry;
 }
 
@@ -82,7 +83,7 @@ void PeriodSettlements::ACTUALICECES(const Lqe& settlement) {
   if (!severance) return;
   Ces marked = *severance;
   marked.FNCFONDO = settings_.FNCFONDO;
-  register_.Change(EntryFor(*severance), *severance, marked).Unreported();
+  register_.Change(EntryFor(*severance, marked), *severance, marked).Unreported();
 }
 
 bool PeriodSettlements::PaysLastYearsSeverance(const Lqe& settlement) {
@@ -108,8 +109,10 @@ void PeriodSettlements::ReverseLiquidationState(const Pcid& entry) {
   }
 }
 
-// The row is gone if the severance closing, which is reversed first, had added it.
+// The severance closing is reversed first. If it had added the row, that is gone; if it had set the
+// same code already, it has given back the earlier one, which must stay.
 void PeriodSettlements::ReverseFundCode(const Pcid& entry) {
+  if (entry.CLASEMODULO == entry.CNSDEMODULO) return;
   const Result<Ces> severance = db_.Fetch<Ces>(entry.EMPLEADO, entry.F1);
   if (!severance) return;
   Ces restored = *severance;
