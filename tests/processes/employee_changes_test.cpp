@@ -134,6 +134,18 @@ TEST(EmployeeChanges, AReversalLeavesWhatOthersWroteBeforeAndSince) {
   EXPECT_EQ(company.Only<Ces>(Sql("CES_PAG IS NULL")).FNCFONDO, "F1");
 }
 
+TEST(EmployeeChanges, AnAffiliationThatCouldNotBeRetiredClaimsNoLaterNovelty) {
+  TestCompany company;
+  AddRetiree(company);
+  AddSettlement(company);
+  company.faults.FailStatements("UPDATE ESE");
+  ASSERT_FALSE(company.Close({"CESTA"}));
+  company.faults.Heal();
+  company.Add<Nvs>({{"EMPLEADO", "E1"}, {"SERVICIO", "01"}, {"COD_NOVEDAD", "RET"}});
+  ASSERT_TRUE(company.Reverse({"CESTA"}));
+  EXPECT_THAT(company.All<Nvs>(), SizeIs(1));
+}
+
 TEST(EmployeeChanges, FailedStatementsAreReportedEachInItsOwnWay) {
   const std::pair<const char*, const char*> kCases[] = {
       {"ORDER BY EMP.EMPLEADO", " error Error de la base de datos "},

@@ -174,6 +174,16 @@ TEST(Vacations, AddUpInTheRowThatOwnsTheirSlot) {
               ElementsAre("1 02.12.2026 Dias AD 3", "1 07.12.2026 Dinero 0.2", "12  Dinero 1.5"));
 }
 
+TEST(Vacations, APaymentCountsOnceInTheRowThatOwnsTheSecondSlot) {
+  VacationCompany company(Settings{{"VAC:CNSEXTRALEGALES", "0"}});
+  company.AddVacation(
+      {{"CNS", 2}, {"INDIAD", "1"}, {"IND_DINERO", "1"}, {"DIAS_DIN", 3}, {"DIAS_DINERO", 5}});
+  company.AddVacation({{"CNS", 3}, {"INDIAD", "1"}, {"IND_DINERO", "1"}, {"DIAS_DIN", 1}});
+  ExpectExactUndo(company, {"CESTA"});
+  EXPECT_THAT(company.Vacations(),
+              ElementsAre("2026/2 [3] taken 4 paid 9", "2026/3 [3] taken 0 paid 1"));
+}
+
 TEST(Vacations, ASuspensionIsUsedUpWhenOnlyItsDaysAreStillDue) {
   for (const auto& [taken, after] : {std::pair(10.0, "2"), std::pair(9.5, "1")}) {
     VacationCompany company;

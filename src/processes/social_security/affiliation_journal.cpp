@@ -27,7 +27,12 @@ Status AffiliationJournal::Change(const Retirement& retirement, const Ese& affil
                                   const Ese& retired) {
   const Result<Decimal> last = LastNovelty(affiliation);
   if (last.failed()) return last.status();
-  return register_.Change(EntryFor(retirement, affiliation, last->ToInt()), affiliation, retired);
+  const Pcid entry = EntryFor(retirement, affiliation, last->ToInt());
+  if (Status written = register_.AddPcidRow(entry, affiliation); written.failed()) return written;
+  Status updated = db_.Update(affiliation, retired);
+  // Left open, the entry would claim the novelties that others write later.
+  if (updated.failed()) Complete(affiliation);
+  return updated;
 }
 
 void AffiliationJournal::Complete(const Ese& affiliation) {

@@ -42,8 +42,9 @@ void ReverseVacationClosing(VacationProcess& process, FirstLiquidation& first_li
   AffiliationJournal affiliations(process, run_register);
   const auto restore = [&](const Pcid& entry) {
     if (HasTag(entry, FirstLiquidation::kTag)) first_liquidation.Reverse(entry);
-    if (HasTag(entry, PeriodSettlements::kSettlementTag))
+    if (HasTag(entry, PeriodSettlements::kSettlementTag)) {
       settlements.ReverseLiquidationState(entry);
+    }
     if (HasTag(entry, PeriodSettlements::kFundTag)) settlements.ReverseFundCode(entry);
     if (HasTag(entry, AffiliationJournal::kTag)) affiliations.ReverseAffiliation(entry);
     if (HasAnyTag(entry, {kAddHistoryTag, kPutHistoryTag})) ReverseVacationHistory(process, entry);

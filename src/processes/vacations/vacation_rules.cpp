@@ -53,7 +53,10 @@ int DaySlot(const Vac& vacation, const VacationSettings& settings) {
 }
 
 Vac AfterPayment(Vac vacation, const VacationSettings& settings) {
-  if (DaySlot(vacation, settings) == 2) vacation.DIAS_DINERO = vacation.DIAS_DIN;
+  // The row that owns the slot gets these days with the totals, and must not count them twice.
+  if (DaySlot(vacation, settings) == 2 && vacation.CNS != 2) {
+    vacation.DIAS_DINERO = vacation.DIAS_DIN;
+  }
   vacation.IND_DINERO.clear();
   vacation.DIAS_DIN = 0;
   vacation.ESTADO = kReturned;

@@ -22,8 +22,7 @@ struct VacationSettings {
   Text<255> MoveIndPliq;  // The kinds of closing, besides "N", that count as a first liquidation.
   Text<4> CPTO_VAC_EXT;   // Empty: there are no extralegal vacations.
   int CNSEXTRALEGALES = 0;
-  Text<4>
-      DIA31C;  // "1": the 31st is no vacation day; "2": a return on the day after it is in time.
+  Text<4> DIA31C;  // "1": the 31st is no vacation day; "2": a return the day after is in time.
 };
 
 VacationSettings ReadVacationSettings(Session& session);
