@@ -46,6 +46,8 @@ void CAJUS(void); /* Adjustments. */
 void CAUSE(void); /* Absences. */
 void CAUXI(void); /* Aids. */
 void CCESA(void); /* Severance. */
+void CCNIF(void); /* Accounting for financial reporting. */
+void CCNOM(void); /* Standard accounting, which cannot be reversed. */
 void CECNC(void); /* Contracts paid by hours. */
 void CEMBA(void); /* Garnishments. */
 void CESTA(void); /* Vacations, first liquidations and retirements. */

@@ -1,5 +1,7 @@
 #include "closing/dispatch.h"
 
+#include "accounting/financial/financial_accounting.h"
+#include "accounting/standard/standard_accounting.h"
 #include "loans/loan_closing.h"
 #include "processes/absences/absence_closing.h"
 #include "processes/accumulation/accumulation_closing.h"
@@ -30,6 +32,8 @@ constexpr ClosingProcess kProcesses[] = {
     {"CAUSE", CAUSE},  // Absences.
     {"CAUXI", CAUXI},  // Aids.
     {"CCESA", CCESA},  // Severance.
+    {"CCNIF", CCNIF},  // Accounting for financial reporting.
+    {"CCNOM", CCNOM},  // Standard accounting.
     {"CECNC", CECNC},  // Contracts paid by hours.
     {"CEMBA", CEMBA},  // Garnishments.
     {"CESTA", CESTA},  // Vacations, first liquidations and retirements.

@@ -1,5 +1,7 @@
 // The exported entries: each finds its thread's session and passes it on.
 
+#include "accounting/financial/financial_accounting.h"
+#include "accounting/standard/standard_accounting.h"
 #include "closing/closing_window.h"
 #include "closing/failed_processes_window.h"
 #include "closing/run_window.h"
@@ -58,6 +60,8 @@ void CAJUS() { AsOneGroup(kevo::CAJUS); }
 void CAUSE() { AsOneGroup(kevo::CAUSE); }
 void CAUXI() { AsOneGroup(kevo::CAUXI); }
 void CCESA() { AsOneGroup(kevo::CCESA); }
+void CCNIF() { AsOneGroup(kevo::CCNIF); }
+void CCNOM() { AsOneGroup(kevo::CCNOM); }
 void CECNC() { AsOneGroup(kevo::CECNC); }
 void CEMBA() { AsOneGroup(kevo::CEMBA); }
 void CESTA() { AsOneGroup(kevo::CESTA); }

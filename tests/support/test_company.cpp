@@ -1,5 +1,6 @@
 #include "tests/support/test_company.h"
 
+#include "accounting/financial/voucher_procedure.h"
 #include "closing/closing_window.h"
 #include "closing/unfinished_runs.h"
 #include "closing/web_entry.h"
@@ -32,6 +33,7 @@ TestCompany::TestCompany(Contents contents, std::unique_ptr<Driver> driver)
       session(db, screen, clock, folder_.path() / "run.log") {
   const Status created = db.CreateTables();
   EXPECT_TRUE(created.ok()) << created.Describe();
+  RegisterVoucherProcedure(db, clock);
 
   Globals& glo = session.glo;
   glo.CIAUSR = "01";

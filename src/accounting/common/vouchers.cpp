@@ -1,6 +1,7 @@
 #include "accounting/common/vouchers.h"
 
 #include "platform/support/series.h"
+#include "platform/support/variables.h"
 
 namespace kevo {
 namespace {
@@ -43,6 +44,12 @@ Row CreatedNow(const Session& session) {
 }
 
 }  // namespace
+
+bool PostsByDate(Database& db, std::string_view voucher_type) {
+  const Text<1> setting = LEERVSV(db, Concat("Fisp:CHQPorFecha", voucher_type),
+                                  "Contabilizar por Fecha de Aplicacion", kAlfanumerica, "N");
+  return SameWord(setting, "S");
+}
 
 void VoucherTotals::Add(const Mch& line) {
   (line.TIPO == "DB" ? debits : credits) += line.VALOR;

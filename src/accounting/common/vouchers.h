@@ -16,6 +16,9 @@ struct VoucherKeys {
   StampForm stamp = DateAndTime;
 };
 
+// The setting that says so of a voucher type.
+bool PostsByDate(Database& db, std::string_view voucher_type);
+
 struct VoucherTotals {
   void Add(const Mch& line);
   // Into both of the header's sets of totals.

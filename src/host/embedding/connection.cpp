@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounting/financial/voucher_procedure.h"
 #include "platform/drivers/odbc/odbc_driver.h"
 #include "platform/drivers/sqlite/sqlite_driver.h"
 #include "platform/runtime/format.h"
@@ -32,7 +33,10 @@ Result<Connection> Connect(const DatabaseName& name, IfMissing if_missing) {
 
   Result<std::vector<std::string>> tables = (*driver)->TableNames();
   if (!tables) return Refusal(name, "no se puede leer: ", tables.status().detail());
-  return Connection{std::make_unique<Database>(std::move(*driver)), std::move(*tables)};
+  static const SystemClock kClock;
+  auto db = std::make_unique<Database>(std::move(*driver));
+  RegisterVoucherProcedure(*db, kClock);
+  return Connection{std::move(db), std::move(*tables)};
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ constexpr std::string_view kRoutineLines[] = {
     " IR PROCESO",
     " EJECUTAR PROCESO ",
     "SELECT * FROM PCID WHERE",
+    "--------",
+    "        PARA NOMINA ",
+    "        PARA PERIODO ",
+    "        SE GENERA ",
+    "        VALOR DEL DOCUMENTO ",
+    "        IMPRIMA ",
+    " ENTRA A BUSCAR MOVIMIENTO ",
 };
 
 bool Explains(std::string_view line) {

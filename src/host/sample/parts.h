@@ -26,4 +26,9 @@ void AddVacations(SampleCompany& company);
 // Social security, and the newcomers and retirements that the vacation closing sees to.
 void AddStaffChanges(SampleCompany& company);
 
+// These two come last: they derive their rules and payments from the concepts and movements so far.
+inline constexpr std::string_view kSampleBankLedgerAccount = "111005";
+void AddAccounting(SampleCompany& company);
+void AddPayments(SampleCompany& company);
+
 }  // namespace kevo

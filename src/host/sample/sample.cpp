@@ -24,6 +24,8 @@ Status WriteSampleCompany(Database& db, int employees) {
   AddShifts(company);
   AddVacations(company);
   AddStaffChanges(company);
+  AddAccounting(company);
+  AddPayments(company);
   return db.Commit();
 }
 

@@ -4,7 +4,9 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kevo {
 
@@ -20,6 +22,11 @@ void* FindExportedSymbol(const std::string& name);
 
 // The function that `library` exports as `name`, or null. The library stays loaded.
 void* LoadSymbol(const std::filesystem::path& library, const std::string& name);
+
+// Loads `library` and calls the first of `names` that it exports, a procedure without arguments.
+// Gives its result, or nothing when no call was made.
+std::optional<int> CallLibraryProcedure(const std::filesystem::path& library,
+                                        const std::vector<std::string>& names);
 
 // An exclusive lock between processes, released at the latest when its process ends.
 class FileLock {

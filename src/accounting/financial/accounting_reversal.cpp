@@ -1,0 +1,115 @@
+#include "accounting/financial/accounting_reversal.h"
+
+#include "accounting/financial/voucher_procedure.h"
+#include "accounting/payroll/run_keys.h"
+
+namespace kevo {
+namespace {
+
+class AccountingReversal {
+ public:
+  AccountingReversal(Process& run, const FinancialSettings& settings)
+      : run_(run), traced_(settings.DEBUGEST), key_(BuildVoucherKeys(run, settings.CBTE)) {}
+
+  void Run();
+
+ private:
+  bool PostedToAnotherMonth();
+  bool CheckPaidInvoices();
+  void BORRAR_FCT();
+  void BORRAR_MCP();
+  void BORRAR_PCID();
+  Sql InEitherMonth(SqlText<0> table) const;
+  Sql Payables() const;
+  void Delete(std::string_view label, const Sql& sql);
+
+  Process& run_;
+  const bool traced_;
+  const std::string key_;
+};
+
+void AccountingReversal::Run() {
+  if (PostedToAnotherMonth() || CheckPaidInvoices() || !run_.clean()) return;
+  BORRAR_FCT();
+  BORRAR_MCP();
+  if (run_.clean()) BORRAR_PCID();
+}
+
+// The key names the accounting month. Under another one nothing would be found, and the period
+// would pass for reversed with its vouchers still standing.
+bool AccountingReversal::PostedToAnotherMonth() {
+  const Sql completions("SELECT * FROM PCID WHERE ?", RowsOfRun(kCompletionProcess, run_.period()));
+  for (const Pcid& completion : run_.Select<Pcid>(completions)) {
+    if (completion.DETALLEMCP.empty() || completion.DETALLEMCP == key_) continue;
+    run_.session().Fail(
+        " NO ES POSIBLE REVERSAR EL CIERRE CONTABLE PORQUE SE HIZO EN OTRO PERIODO CONTABLE ",
+        completion.DETALLEMCP);
+    return true;
+  }
+  return false;
+}
+
+bool AccountingReversal::CheckPaidInvoices() {
+  if (run_.Select<Wdum>(Payables() + Sql(" AND FCT.ACUM_PAG > 0")).empty()) return false;
+  run_.Log(" NO ES POSIBLE REVERSAR EL CIERRE CONTABLE PORQUE HAY UNA FACTURA PAGADA VALIDE");
+  return true;
+}
+
+// A payable outlives a failure to delete its instalments, since only it leads to them.
+void AccountingReversal::BORRAR_FCT() {
+  if (traced_) run_.Log(" BORRAR_FCT FILTRO ", Payables());
+  for (const Wdum& row : run_.Select<Wdum>(Payables())) {
+    const Result<Fct> payable = run_.db().Fetch<Fct>(row.C1);
+    if (!payable) continue;
+    Delete(" BORRAR FCTI FILTRO ", Sql("DELETE FCTI WHERE FCTI.CNSFCT = ?", payable->CNSFCT));
+    if (run_.clean()) run_.db().Delete(*payable).Unreported();
+  }
+}
+
+// The vouchers outlive any failure too, so that the period is still seen to be posted.
+void AccountingReversal::BORRAR_MCP() {
+  Delete(" BORRAR_MCP BORRANDO MCH FILTRO ",
+         Sql("DELETE MCH WHERE ? AND MCH.DETALLE = ?", InEitherMonth("MCH"), key_));
+  if (!run_.clean()) return;
+  Delete(" BORRAR_MCP MCP F DO ERROR_SQL FILTRO ",
+         Sql("DELETE MCP WHERE ? AND MCP.DETALLE = ?", InEitherMonth("MCP"), key_));
+}
+
+void AccountingReversal::BORRAR_PCID() {
+  Delete(" BORRAR_PCID FILTRO ", Sql("DELETE FROM PCID WHERE PCID.PROCESO IN (?,?) AND ?", "CCNIF",
+                                     kCompletionProcess, InPeriod("PCID", run_.period())));
+}
+
+// A voucher procedure may date its rows by the payroll month or by the accounting month.
+Sql AccountingReversal::InEitherMonth(SqlText<0> table) const {
+  const auto in_month = [name = Sql(table)](const auto& row) {
+    return Sql("(?.ANO = ? AND ?.MES = ?)", name, row.ANO, name, row.MES);
+  };
+  return Sql("(? OR ?)", in_month(run_.period()), in_month(run_.session().cpc));
+}
+
+Sql AccountingReversal::Payables() const {
+  return Sql("SELECT CNSFCT FROM FCT WHERE ? AND FCT.IDAFILIADO = ?", InEitherMonth("FCT"), key_);
+}
+
+void AccountingReversal::Delete(std::string_view label, const Sql& sql) {
+  if (traced_) run_.Log(label, sql);
+  run_.Execute(sql);
+}
+
+}  // namespace
+
+std::string BuildVoucherKeys(Process& run, std::string_view voucher_type) {
+  const std::string period = PeriodPart(run.session());
+  const std::string key = FinancialKey(run.session());
+  run.Log(" GLOC:CNSTABLA ", Text<40>(Concat(period, voucher_type, voucher_type)));
+  run.Log(" gloc:cnstablaDET ", kLinesTable, period);
+  run.Log(" GLOC:DETALLEMCP ", key);
+  return key;
+}
+
+void ReverseAccounting(Process& run, const FinancialSettings& settings) {
+  AccountingReversal(run, settings).Run();
+}
+
+}  // namespace kevo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "accounting/financial/financial_settings.h"
+#include "processes/common/process.h"
+
+namespace kevo {
+
+// Logs the keys of the run, and gives the one that its vouchers and payables carry.
+std::string BuildVoucherKeys(Process& run, std::string_view voucher_type);
+
+// Deletes the run's payables, vouchers and run-register rows; its accounting lines stay. It deletes
+// nothing while one of the payables has been paid, and keeps the register after any failure.
+void ReverseAccounting(Process& run, const FinancialSettings& settings);
+
+}  // namespace kevo

@@ -1,0 +1,164 @@
+#include "accounting/payroll/payments_check.h"
+
+#include <vector>
+
+namespace kevo {
+namespace {
+
+struct Totals {
+  Decimal NOMINA;
+  Decimal CHEQUES;
+  Decimal TRANSFERENCIA;
+  Decimal TOTALNOM;  // The plain sum of the movements, plus the transfers.
+  int NROMLQ = 0;
+};
+
+Sql SettledMovements(const PayrollPeriod& period) {
+  return Sql("FROM MLQ WHERE ? AND MLQ.ESTADO = ?", InPeriod("MLQ", period), "");
+}
+
+Sql NetPay() {
+  return Sql("SUM(CASE MLQ.TIPO_C WHEN ? THEN MLQ.VALOR ELSE MLQ.VALOR * -1 END) AS VALOR", "1");
+}
+
+Sql SumOfTransfers(const PayrollPeriod& period) {
+  return Sql("SELECT SUM(CHQT.VALOR) FROM CHQT WHERE ?", InPeriod("CHQT", period));
+}
+
+std::vector<std::string_view> TransferStates(std::string_view choice) {
+  if (SameWord(choice, "G")) return {" ", "1", "2"};
+  if (SameWord(choice, "A")) return {"1", "2"};
+  if (SameWord(choice, "T")) return {" ", "1", "2", "3"};
+  return {"2"};
+}
+
+// Reads sums until one fails.
+class SumReader {
+ public:
+  SumReader(AccountingRun& run, bool traced) : run_(run), traced_(traced) {}
+
+  Wdum Row(std::string_view subject, std::string_view table, const Sql& sql) {
+    if (!run_.clean()) return {};
+    if (traced_) run_.Log(" FILTRADO VERIFICA ", subject, " ", sql);
+    const std::string wording = Concat("{error} SUM ", table, " {detail} {statement}");
+    return *run_.SelectOrStop<Wdum>(sql, wording).First();
+  }
+  Decimal Sum(std::string_view subject, std::string_view table, const Sql& sql) {
+    return Decimal::Parse(Row(subject, table, sql).C1);
+  }
+
+ private:
+  AccountingRun& run_;
+  bool traced_;
+};
+
+Totals VERIFICA_NOMINA(AccountingRun& run) {
+  const PayrollPeriod& period = run.period();
+  SumReader reader(run, run.tracing());
+  Totals totals;
+  totals.NOMINA =
+      reader.Sum("NOMINA", "MLQ", Sql("SELECT ? ?", NetPay(), SettledMovements(period)));
+  totals.CHEQUES = reader.Sum("CHEQUES", "CHQ",
+                              Sql("SELECT SUM(CHQ.VALOR) FROM CHQ WHERE ? AND CHQ.ESTADO <> ?",
+                                  InPeriod("CHQ", period), "9"));
+  totals.TRANSFERENCIA = reader.Sum("TRANSFERENCIA", "CHQT", SumOfTransfers(period));
+  return totals;
+}
+
+Totals VERIFICA_NOMINA(AccountingRun& run, std::string_view states) {
+  run.books().TraceStep(" INICIA VERIFICA_NOMINA CCNIF:CHQT ", states);
+  const Sql movements = SettledMovements(run.period());
+  SumReader reader(run, run.books().options().extended_trace);
+  const Wdum net =
+      reader.Row("NOMINA", "MLQ", Sql("SELECT ?, COUNT(CNSMLQ) NRO ?", NetPay(), movements));
+  Totals totals;
+  totals.NOMINA = Decimal::Parse(net.C1);
+  totals.NROMLQ = ToInt(net.C2);
+  totals.TOTALNOM = reader.Sum("NOMINA", "MLQ", Sql("SELECT SUM(MLQ.VALOR) AS VALOR ?", movements));
+  if (SameWord(states, "S")) return totals;
+
+  const Sql in_states(" AND CHQT.ESTADO IN (?)", Sql::List(TransferStates(states)));
+  totals.TRANSFERENCIA =
+      reader.Sum("TRANSFERENCIA", "CHQT", SumOfTransfers(run.period()) + in_states);
+  totals.TOTALNOM += totals.TRANSFERENCIA;
+  return totals;
+}
+
+std::string ValuesLine(const Totals& totals, std::string_view gap = "   ") {
+  return Concat("        VALOR DE NOMINA  ", totals.NOMINA, gap, "VALOR CHEQUES ", totals.CHEQUES,
+                "   VALOR TRANSFERENCIAS ", totals.TRANSFERENCIA, "   TOTAL ",
+                totals.CHEQUES + totals.TRANSFERENCIA);
+}
+
+void ReportNoPayroll(AccountingRun& run, const Totals& totals) {
+  const std::string text = "NO EXISTE NOMINA LIQUIDADA PARA CERRAR Y CONTABILIZAR";
+  run.session().Inform(text, "POR FAVOR REVISE");
+  for (const auto& line : {Concat(Blanks(8), text, " - POR FAVOR REVISE"), ValuesLine(totals)}) {
+    run.report().AddLine(line);
+    run.Log(line);
+  }
+  run.report().AddLine(Blanks(31));
+}
+
+void ReportMismatch(AccountingRun& run, const Totals& totals, Decimal shortfall,
+                    std::string_view log_remark = "") {
+  const std::string text = "VALOR DE NOMINA NO COINCIDE CON LA SUMA DE CHEQUES Y TRANFERENCIA";
+  run.session().Inform(
+      Concat(text, " |VALOR NOMINA DE ", totals.NOMINA, " VALOR TRANSFERENCIAS ",
+             totals.TRANSFERENCIA, " VALOR CHEQUES ", totals.CHEQUES, " FALTANTE ", shortfall),
+      "POR FAVOR REVISE");
+  const std::string finding = Concat(Blanks(8), text, " - POR FAVOR REVISE");
+  for (const auto& line : {finding, ValuesLine(totals, " "), Blanks(31)})
+    run.report().AddLine(line);
+  run.Log(finding, log_remark);
+  run.Log(ValuesLine(totals), " FALTANTE ", shortfall);
+}
+
+bool PositivePayrollIsPaid(AccountingRun& run, const Totals& totals, std::string_view states) {
+  const std::string compared =
+      Concat(" NOMINA ", totals.NOMINA, " TRANSFERENCIA ", totals.TRANSFERENCIA);
+  run.Log(" NOMINA > 0", compared, " CCNIF:CHQT ", states);
+  if (totals.NOMINA == totals.TRANSFERENCIA) return true;
+
+  const bool checked = !SameWord(states, "S");
+  const Decimal difference = checked ? (totals.NOMINA - totals.TRANSFERENCIA).Abs() : Decimal();
+  const Decimal fraction = difference - difference.Truncate();
+  const std::string parts = Concat(" DECIMAL$ ", fraction, " ENTERO$ ", difference.Truncate());
+  if (checked) run.Log(" LOC:DIFERENCIA ", difference, parts, compared);
+  const Decimal shortfall = fraction > 0 ? Decimal(1) : difference;
+  run.Log(" --LOC:DIFERENCIA ", shortfall, parts);
+  if (checked) ReportMismatch(run, totals, shortfall, Concat(" CCNIF:CHQT ", states));
+  return !checked;
+}
+
+}  // namespace
+
+bool CheckChequesAndTransfers(AccountingRun& run) {
+  const Totals totals = VERIFICA_NOMINA(run);
+  if (!run.clean()) return false;
+  if (totals.NOMINA <= 0) {
+    ReportNoPayroll(run, totals);
+    return false;
+  }
+  const Decimal shortfall = totals.NOMINA - totals.CHEQUES - totals.TRANSFERENCIA;
+  if (shortfall != 0) ReportMismatch(run, totals, shortfall);
+  return shortfall == 0;
+}
+
+bool CheckTransfers(AccountingRun& run, std::string_view states) {
+  const Totals totals = VERIFICA_NOMINA(run, states);
+  if (!run.clean()) return false;
+  run.Log(" ");
+  run.Log(" DESPUES DE VERIFICA_NOMINA NOMINA ", totals.NOMINA, " NRO REGISTROS MLQ ",
+          totals.NROMLQ, " TRANSFERENCIA ", totals.TRANSFERENCIA,
+          " LOC:TOTALNOM (NOMINA + TRANFERENCIA) ", totals.TOTALNOM, " CCNIF:CHQT ", states);
+  if (totals.NOMINA > 0) return PositivePayrollIsPaid(run, totals, states);
+
+  run.Log(" NOMINA = 0 NOMINA ", totals.NOMINA, " TRANSFERENCIA ", totals.TRANSFERENCIA,
+          " LOC:TOTALNOM ", totals.TOTALNOM);
+  if (totals.NOMINA != 0 || totals.TRANSFERENCIA != 0 || totals.TOTALNOM != 0) return true;
+  ReportNoPayroll(run, totals);
+  return totals.NROMLQ != 0;
+}
+
+}  // namespace kevo

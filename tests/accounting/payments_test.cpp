@@ -1,0 +1,140 @@
+#include "frame/module.h"
+#include "tests/accounting/accounting_company.h"
+
+namespace kevo {
+namespace {
+
+// "value beneficiary cheque: account side cost-centre, ..." for each bank movement.
+Lines BankMovements(TestCompany& company) {
+  Lines movements;
+  for (const Mbc& header : company.All<Mbc>()) {
+    std::string text = Words(header.VALOR, header.BENEFICIARIO, header.N_CHEQUE) + ":";
+    for (const Mbcd& line : company.All<Mbcd>(Sql("CNSMBC = ?", header.CNSMBC))) {
+      EXPECT_EQ(Words(line.VALOR, line.IDTERCERO), Words(header.VALOR, header.BENEFICIARIO));
+      text = Words(text, ToInt(line.ITEM), line.CUENTA, line.TIPO, line.CCOSTO);
+    }
+    movements.push_back(text);
+  }
+  return movements;
+}
+
+TEST(Payments, EachModeMakesItsVouchersAndBankMovements) {
+  const Lines kCheque = {"1110 CR 800", "250501 DB 800 E1"};
+  const Lines kTransfers = {"1110 CR 300.6", "250501 DB 0.4 E1", "250501 DB 300.2 E2"};
+  const struct {
+    const char* mode;
+    Lines cheques, transfers, movements;
+  } kCases[] = {
+      {"", kCheque, kTransfers, {}},
+      {"C", kCheque, {}, {}},
+      {"X", kCheque, {"1110 CR 300.6", "250501 DB 300.6 TC2"}, {}},
+      {"b", kCheque, kTransfers, {"800: 1 250501 DB 2 1110 CR", "301: 1 250501 DB 2 1110 CR"}},
+      {"A",
+       {"1110 CR 800", "250501 DB 800 S"},
+       {"1110 CR 300.6", "250501 DB 300.6 S"},
+       {"800 41: 1 250501 DB C1 2 1110 CR", "0: 1 250501 DB C1 2 1110 CR",
+        "300: 1 250501 DB C2 2 1110 CR"}},
+      {"E",
+       kCheque,
+       {},
+       {"800 TC1 41: 1 250501 DB C1 2 1110 CR", "0 TC1: 1 250501 DB C1 2 1110 CR",
+        "300 TC2: 1 250501 DB C2 2 1110 CR"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    AccountingCompany company;
+    company.AccountPayments(c.mode);
+    company.SetVariable("CCNOM:DEBUG", "1");
+    company.Add<Cui>({{"COMPANIA", "01"}, {"CUENTA", "250501"}, {"INDICE", "Tercero"}});
+    company.Add<Ipfr>({{"COMPANIA", "01"}, {"IMPUTACION", "250501"}, {"INDICE", "Ccosto"}});
+    company.AddTransfer("E1", 0.40);
+    company.AddTransfer("E2", -0.40);
+    ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+    EXPECT_EQ(company.VoucherLines("15"), c.cheques);
+    EXPECT_EQ(company.VoucherLines("02"), c.transfers);
+    EXPECT_EQ(BankMovements(company), c.movements);
+    company.ExpectSoundVouchers();
+  }
+}
+
+TEST(Payments, MayShareOneVoucherType) {
+  AccountingCompany company;
+  company.AccountPayments();
+  company.SetVariable("Fisp:CbteCHQT", "15");
+  ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+  EXPECT_THAT(company.All<Mcp>(), SizeIs(3));
+  company.ExpectSoundVouchers();
+}
+
+TEST(Payments, ArePostedInTheMonthOfTheirDateWhenAsked) {
+  AccountingCompany company;
+  company.AccountPayments("B");
+  company.SetVariable("Fisp:CHQPorFecha15", "S");
+  company.Execute(Sql("UPDATE CHQT SET FECHA = ?", Date(2027, 1, 2)));
+  EXPECT_FALSE(company.Close({"CCNOM"}));
+  EXPECT_THAT(company.log(), HasSubstr("Periodo contable No encontrado 202701 COMPANIA 01"));
+
+  company.Add<Cpc>({{"COMPANIA", "01"}, {"ANO", "2027"}, {"MES", "01"}});
+  ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+  EXPECT_EQ(company.Only<Mcp>(Sql("ANO = '2027' AND MES = '01'")).COMPROBANTE, "02");
+  EXPECT_THAT(company.All<Mch>(Sql("PERIODO = '202701'")), SizeIs(2));
+  Lines days;
+  for (const Mbc& header : company.All<Mbc>()) days.push_back(Words(header.MES, header.DIA));
+  EXPECT_THAT(days, ElementsAre("12 31", "01 02"));
+  company.ExpectSoundVouchers();
+}
+
+TEST(Payments, ReplaceTheLedgersOwnMovementsAndSkipAnEntryWithoutHeader) {
+  AccountingCompany company;
+  company.AccountPayments("B");
+  company.SetVariable("Chq:FormaPago", "NINGUNA");
+  for (const auto& [key, remark] : {std::pair{"A", "CREADO EN FISPWCCONTCHQ."}, {"B", "A MANO"}}) {
+    company.Add<Mbc>({{"CNSMBC", key},
+                      {"COMPANIA", "01"},
+                      {"ANO", "2026"},
+                      {"MES", "12"},
+                      {"DIA", "31"},
+                      {"REFERENCIA1", "QM20261201"},
+                      {"OBSERVACION", remark}});
+  }
+  company.Add<Mbcd>({{"CNSMBC", "A"}, {"ITEM", "0001"}});
+  ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+  EXPECT_THAT(company.log(), HasSubstr("La Forma de Pago NINGUNA No definida en la Tabla FPF"));
+  EXPECT_THAT(BankMovements(company), ElementsAre("300: 1 250501 DB 2 1110 CR", "0:"));
+  EXPECT_THAT(company.All<Mbcd>(), SizeIs(2));
+}
+
+TEST(BankFormat, IsGivenTheTransferVoucherOfEveryBank) {
+  AccountingCompany company;
+  const SessionScope scope(company.session);
+  company.AccountPayments();
+  company.SetVariable("Fisp:FormatoEG", "Banco");
+  std::filesystem::copy(KEVO_BANK_FORMAT, ".");
+  company.session.glo.PATHDLL = "";
+  company.Add<Bct>(
+      {{"BANCO", "51"}, {"SUCURSAL", "1"}, {"CUENTA", "99"}, {"COD_CONTABLE", "1110"}});
+  company.Execute(Sql("DELETE FROM CHQ"));
+  company.AddTransfer("E1", 800, {{"BANCO_G", "51"}});
+  ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+
+  const std::vector<Mcp> vouchers = company.All<Mcp>(Sql("COMPROBANTE = '02'"));
+  ASSERT_THAT(vouchers, SizeIs(2));
+  EXPECT_EQ(vouchers[1].REFERENCIA1, "Tra-51-QM-20261201");
+  EXPECT_THAT(ReadLines("bank.txt"),
+              ElementsAre(vouchers[0].MCPCNS.str(), vouchers[1].MCPCNS.str()));
+}
+
+TEST(BankFormat, ThatCannotBeCalledIsOnlyReported) {
+  for (const auto& [name, logged] : {std::pair{"Otro", "Otro.DllOTRO No existe Atencion"},
+                                     {"../libraries/CCNOM", "No existe Atencion"},
+                                     {"CCNOM", "No se pudo ejecutar Atencion"}}) {
+    AccountingCompany company;
+    company.AccountPayments();
+    company.SetVariable("Fisp:FormatoEG", name);
+    EXPECT_TRUE(company.Close({"CCNOM"}));
+    EXPECT_THAT(company.log(), HasSubstr(logged));
+  }
+}
+
+}  // namespace
+}  // namespace kevo
