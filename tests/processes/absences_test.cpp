@@ -94,6 +94,7 @@ TEST(Absences, AreUndoneExactlyWhateverFails) {
   AddAbsenceType(company);
   AddAbsence(company, "A1", {{"ACUM_PAG", Null()}}, {8});
   AddAbsence(company, "A2", {{"ACUM_PAG", 20}});
+  company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CAUSE"});
 }
 

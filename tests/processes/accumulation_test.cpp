@@ -133,7 +133,9 @@ TEST_F(Accumulation, NeverUndoesALoanWhoseNumberWasTaken) {
   AddLoanConcept();
   company.Add<Msp>({{"N_PRESTAMO", "202600000001"}, {"EMPLEADO", "E2"}});
   company.AddMovement("E1", "1200", 70);
+  company.faults.FailStatements("DELETE FROM PCID");  // An entry could not be withdrawn.
   EXPECT_FALSE(company.Close({"CACUM"}));
+  company.faults.Heal();
   EXPECT_THAT(company.log(), HasSubstr("Rojo del Empleado E1 msp:n_prestamo 202600000001\n"));
   ASSERT_TRUE(company.Reverse({"CACUM"}));
   EXPECT_EQ(company.Only<Msp>().EMPLEADO, "E2");
@@ -220,6 +222,7 @@ TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {
                     {"TIPO2", "B"},
                     {"REFERENCIA", "R"},
                     {"PORCENTAJE", 12.5}});
+  company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CACUM"});
 }
 

@@ -85,6 +85,7 @@ TEST(Adjustments, UndoOnlyTheirOwnRowsWhateverFails) {
   earlier.period() = company.session.glo.period();
   company.Add({{"EMPLEADO", "E1"}, {"CONCEPTO", "1205"}, {"N_PRESTAMO", "J1"}}, earlier);
   company.AddMovement("E1", "1205", 1, {{"N_PRESTAMO", "J1"}});
+  company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CAJUS"});
 }
 

@@ -77,6 +77,7 @@ TEST(Aids, AreUndoneExactlyWhateverFails) {
   TestCompany company;
   AddAid(company, {{"ACUMULADO", 900}, {"FORMAPAGO", Null()}}, 10);
   PayInDollars(company);
+  company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CAUXI"});
 }
 

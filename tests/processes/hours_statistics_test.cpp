@@ -63,6 +63,7 @@ TEST_F(HoursStatistics, AGroupingWithoutConceptsFailsAndDeletesNothing) {
 
 TEST_F(HoursStatistics, AreNeverLeftHalfBuiltByASatisfactoryClosing) {
   AddKinds({"Depto"});
+  company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CHHE"});
 }
 

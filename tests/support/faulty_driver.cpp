@@ -36,7 +36,7 @@ Status FaultyDriver::Run(const Statement& statement, Reply& reply) {
 Status FaultyDriver::BeginGroup() { return Strikes() ? Fault() : real_->BeginGroup(); }
 
 Status FaultyDriver::EndGroup() {
-  if (!Strikes()) return real_->EndGroup();
+  if (!drops_groups_ || !Strikes()) return real_->EndGroup();
   Reply reply;
   real_->Run({"ROLLBACK"}, reply).Unreported();
   real_->EndGroup().Unreported();

@@ -20,6 +20,8 @@ class FaultyDriver final : public Driver {
   void FailOperation(int nth, Persistence persistence);
   // Fails every statement whose text holds `fragment`, such as "UPDATE EBE" or "FROM MLQ".
   void FailStatements(std::string fragment) { fragment_ = std::move(fragment); }
+  // As on a server, what was written before a fault stays: the end of a group never fails.
+  void CommitEachStatement() { drops_groups_ = false; }
   // Ends all faults. True if any struck.
   bool Heal();
 
@@ -47,6 +49,7 @@ class FaultyDriver final : public Driver {
   Persistence persistence_ = kOnce;
   std::string fragment_;
   bool struck_ = false;
+  bool drops_groups_ = true;
   std::map<std::string, int, std::less<>> sent_;
 };
 

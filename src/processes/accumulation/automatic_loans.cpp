@@ -58,7 +58,7 @@ void AutomaticLoans::OpenLoan(const Mlq& movement, const Cmp& loan_class) {
   SetTerms(loan, movement.CONCEPTO);
   const Result<std::string> number = NextLoanNumber();
   loan.N_PRESTAMO = *number;
-  if (!number || process_.run_register().Add(EntryFor(loan), loan).failed()) {
+  if (!number || process_.run_register().AddNumbered(loan, EntryFor).failed()) {
     return process_.Log(" Error grabando Prestamo para saldo en Rojo del Empleado ", loan.EMPLEADO,
                         " msp:n_prestamo ", loan.N_PRESTAMO);
   }

@@ -73,14 +73,13 @@ class RunRegister {
     return inserted;
   }
 
-  // For a row whose entry needs the row number: `entry_for` is asked once the row is in, and the
-  // row is taken out again if its entry cannot be written.
+  // For a row whose number is settled only by its insert: `entry_for` is asked once the row is in.
+  // Both are written in a transaction, so that not even a killed run leaves one without the other.
   template <typename Row, typename EntryFor>
   Status AddNumbered(Row& row, EntryFor entry_for) {
-    if (Status inserted = db_.Insert(row); inserted.failed()) return inserted;
-    Status journalled = AddPcidRow(entry_for(row));
-    if (journalled.failed()) db_.Delete(row).Unreported();
-    return journalled;
+    if (Status begun = db_.Begin(); begun.failed()) return begun;
+    if (db_.Insert(row).ok()) AddPcidRow(entry_for(row)).Unreported();
+    return db_.Commit();
   }
 
   // Writes an entry alone. Which columns of `saved` were NULL is kept with it, in DETALLEMCP.
