@@ -28,16 +28,30 @@ std::string SpellMonth(Date date, std::string_view calendar_month) {
   return Digits(date.month(), calendar_month.size());
 }
 
-// Adds to the stored row, or to `blank` when there is none.
+Result<Hcc> FetchLike(Database& db, const Hcc& row) {
+  return db.Fetch<Hcc>(row.ANO, row.MES, row.PERIODO, row.CCOSTO, row.CONCEPTO);
+}
+
+Result<Hcm> FetchLike(Database& db, const Hcm& row) {
+  return db.Fetch<Hcm>(row.ANO, row.MES, row.CCOSTO, row.CONCEPTO);
+}
+
+// Adds to the stored row, or to `blank` when there is none. All payrolls share the histories, so a
+// row that another closing has written meanwhile is read again.
 template <typename History>
-Status AddToHistory(Database& db, const Result<History>& stored, const History& blank,
+Status AddToHistory(Database& db, Result<History> stored, const History& blank,
                     const Posting& posting) {
-  if (stored.failed()) return stored.status();
-  History row = stored ? *stored : blank;
-  AddTo(row.CANTIDAD, posting.quantity);
-  AddTo(row.HORAS, posting.hours);
-  AddTo(row.VALOR, posting.value);
-  return stored ? db.Update(*stored, row) : db.Insert(row);
+  constexpr int kMostAttempts = 1000;
+  for (int attempt = 0; attempt < kMostAttempts; ++attempt, stored = FetchLike(db, blank)) {
+    if (stored.failed()) return stored.status();
+    History row = stored ? *stored : blank;
+    AddTo(row.CANTIDAD, posting.quantity);
+    AddTo(row.HORAS, posting.hours);
+    AddTo(row.VALOR, posting.value);
+    const Result<bool> added = stored ? db.UpdateIfUnchanged(*stored, row) : db.InsertIfAbsent(row);
+    if (added.failed() || *added) return added.status();
+  }
+  return db.Count(Status::Error(Concat("No se pudo acumular en ", History::table().name)));
 }
 
 }  // namespace
@@ -83,8 +97,7 @@ void CostCentreHistories::AddPeriodCostCentreHistory(std::string_view cost_centr
   blank.F_FIN = period.F_FIN;
 
   Database& db = procedure_.db();
-  const auto stored = db.Fetch<Hcc>(blank.ANO, blank.MES, blank.PERIODO, cost_centre, concept_code);
-  Report(AddToHistory(db, stored, blank, posting), Hcc::table());
+  Report(AddToHistory(db, FetchLike(db, blank), blank, posting), Hcc::table());
 }
 
 // The first month takes the remainder, so that the two always add up to the whole.
@@ -108,7 +121,7 @@ void CostCentreHistories::AddMonthlyCostCentreHistory(Date month, std::string_vi
   blank.CONCEPTO = concept_code;
 
   Database& db = procedure_.db();
-  const auto stored = db.Fetch<Hcm>(blank.ANO, blank.MES, cost_centre, concept_code);
+  const auto stored = FetchLike(db, blank);
   if (options_.journal_month && !stored.failed()) {
     const Status journalled = options_.journal_month(stored ? *stored : blank, !stored);
     if (journalled.failed()) return Report(journalled, Hcm::table());
