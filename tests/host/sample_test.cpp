@@ -1,7 +1,7 @@
 #include "host/sample/sample.h"
 
-#include "closing/process_table.h"
 #include "tests/support/properties.h"
+#include "tests/support/sample_processes.h"
 
 namespace kevo {
 namespace {
@@ -15,25 +15,16 @@ class SampleTest : public testing::Test {
     company.faults.sent().clear();
   }
 
-  // All of the sample's processes, in their order, with one of the two accounting variants.
-  Processes AllBut(std::string_view other_variant) {
-    Processes names;
-    for (const Pci& process : company.db.Select<Pci>(ProcessesInOrder())) {
-      if (process.PROCESO != other_variant) names.push_back(process.PROCESO.str());
-    }
-    return names;
-  }
-
   TestCompany company{TestCompany::kEmpty};
 };
 
 TEST_F(SampleTest, ClosesWithoutScanningATableForEachRow) {
-  ASSERT_TRUE(company.Close(AllBut("CCNIF"))) << company.log();
+  ASSERT_TRUE(company.Close(SampleProcesses(company.db, "CCNOM"))) << company.log();
   ExpectNoRepeatedScans(company, 10);
 }
 
 TEST_F(SampleTest, IsUndoneExactlyWithoutScanningATableForEachRow) {
-  ExpectExactUndo(company, AllBut("CCNOM"));
+  ExpectExactUndo(company, SampleProcesses(company.db, "CCNIF"));
   ExpectNoRepeatedScans(company, 20);
 }
 
