@@ -76,6 +76,11 @@ void PAPVR(void);
 void PASCM(void);
 void PATKP(void);
 
+/* Closes a final settlement, all of it or nothing. The current rows LQE, EMP, FPF and VSY are the
+ * settlement, its employee, the employee's form of payment and the system parameters. A refusal
+ * counts as a failure. Storing the settlement as closed is left to the caller. */
+void DACA(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -22,6 +22,7 @@
 #include "processes/shifts/shift_closing.h"
 #include "processes/sick_leave/sick_leave_closing.h"
 #include "processes/vacations/vacation_closing.h"
+#include "settlement/settlement_closing.h"
 
 namespace {
 
@@ -40,6 +41,16 @@ void AsOneGroup(void (*procedure)(Session&)) {
 void AsLoanPolicy(std::string_view name) {
   InSession(
       [=](Session& session) { session.db.RunAsGroup([&] { RunLoanPolicy(session, name); }); });
+}
+
+// A caller that holds no transaction is lent one, so that a rollback has something to act on.
+void InTransaction(void (*procedure)(Session&)) {
+  InSession([=](Session& session) {
+    if (session.db.in_transaction()) return procedure(session);
+    if (session.db.Begin().failed()) return;
+    procedure(session);
+    session.db.Commit().Unreported();
+  });
 }
 
 }  // namespace
@@ -86,3 +97,5 @@ void PAPSL() { AsLoanPolicy("PAPSL"); }
 void PAPVR() { AsLoanPolicy("PAPVR"); }
 void PASCM() { AsLoanPolicy("PASCM"); }
 void PATKP() { AsLoanPolicy("PATKP"); }
+
+void DACA() { InTransaction(kevo::DACA); }

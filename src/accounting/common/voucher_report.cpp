@@ -30,7 +30,11 @@ void VoucherNotice::Announce(Session& session) const {
 
 void VoucherReport::Recreate(std::string_view name) {
   const bool has_folder = name.find_first_of("\\/") != std::string_view::npos;
-  session_.glo.OUPUT = Concat(has_folder ? "" : ".\\DATOS\\", name);
+  RecreateAt(Concat(has_folder ? "" : ".\\DATOS\\", name));
+}
+
+void VoucherReport::RecreateAt(std::string_view path) {
+  session_.glo.OUPUT = path;
   NoteOutcome(file_.emplace(LocalPath(session_.glo.OUPUT), kLineWidth).Recreate());
 }
 

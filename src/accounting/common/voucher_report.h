@@ -30,6 +30,8 @@ class VoucherReport {
 
   // Starts the file anew and names it in GLO:OUPUT. A bare name goes in the folder DATOS.
   void Recreate(std::string_view name);
+  // The same for a name that is taken as it stands.
+  void RecreateAt(std::string_view path);
 
   void AddLine(std::string_view line);
   void AddFinding(std::string_view text) { AddLine(Concat(Blanks(8), text)); }

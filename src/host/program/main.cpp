@@ -1,6 +1,7 @@
 // kevo stands in for the payroll application that loads the library.
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
 #include "host/program/commands.h"
 #include "platform/runtime/text.h"
@@ -69,6 +70,11 @@ CommandLine::CommandLine() {
       ->delimiter(',')
       ->check(Code(12));
   close.add_flag("--reverse", options_.reverse, "Reversa los procesos en vez de ejecutarlos");
+
+  Add("settle", "Cierra una liquidación definitiva", Settle)
+      .add_option("--settlement", options_.settlement, "Número de la liquidación")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+      ->required();
 
   Add("window", "Abre la ventana de cierre de nómina", OpenWindow);
 }

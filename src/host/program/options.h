@@ -24,6 +24,9 @@ struct Options {
   std::vector<std::string> accounting;  // Year and month, or none.
   std::vector<std::string> only;
   bool reverse = false;
+
+  // settle
+  int settlement = 0;
 };
 
 }  // namespace kevo

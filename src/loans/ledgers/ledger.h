@@ -19,7 +19,7 @@ struct LedgerOptions {
   RunRegister* journal = nullptr;
   bool halts = false;               // A failure stops with the ledger's own message instead.
   bool traces_search = false;       // PCD: traces the search for the loan's earlier rows.
-  bool excess_is_interest = false;  // P96: credit beyond the opening principal counts as interest.
+  bool excess_is_interest = false;  // P96: credit beyond the row's principal counts as interest.
 };
 
 // A journal entry about `loan`.

@@ -29,7 +29,9 @@ P96 Following(P96 row, const P96& earlier) {
   return row;
 }
 
-LoanAmounts WithExcessAsInterest(const LoanAmounts& amounts, Decimal principal) {
+// A loan's first row opens with nothing, and is debited the principal instead.
+LoanAmounts WithExcessAsInterest(const LoanAmounts& amounts, const P96& row) {
+  const Decimal principal = Decimal(row.SLDINIPRE) + row.VLR_DBT;
   if (amounts.credit <= principal) return amounts;
   return {.credit = principal, .interest = amounts.interest + amounts.credit - principal};
 }
@@ -68,8 +70,7 @@ void P96Ledger::PostPeriodBalance(const Msp& loan, const Emp& employee,
   if (!opened) return;
 
   P96 row =
-      Plus(*opened, options_.excess_is_interest ? WithExcessAsInterest(amounts, opened->SLDINIPRE)
-                                                : amounts);
+      Plus(*opened, options_.excess_is_interest ? WithExcessAsInterest(amounts, *opened) : amounts);
   row.REL_SINDICAL = employee.REL_SINDICAL;
   row.CLASE_PRE = loan.CLASE_PRE;
   stored ? Change(ChangeEntry(loan, *stored), *stored, row).Unreported()

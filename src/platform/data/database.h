@@ -114,6 +114,7 @@ class Database {
   // neither of these does anything.
   Status Commit();
   Status Rollback();
+  bool in_transaction() const { return failures_at_begin_.has_value(); }
 
   // Runs `work` so that its writes may become durable together, when it returns. True when nothing
   // failed meanwhile. Inside another group or a transaction it just runs `work`.

@@ -1,0 +1,60 @@
+#include "settlement/balances/aids_and_savings.h"
+
+#include <algorithm>
+
+namespace kevo {
+namespace {
+
+void PayAid(Settlement& settlement, const Axe& aid, Decimal payment) {
+  Axe paid = aid;
+  paid.ACUMULADO = std::min<Decimal>(aid.ACUMULADO + payment, aid.MONTO).ToDouble();
+  const Status written = settlement.db().Update(aid, paid);
+  settlement.Trace(" MODIFICA AXE, AXE:ACUMULADO ", paid.ACUMULADO, " AXE:MONTO", paid.MONTO,
+                   " PagAcm$ ", payment, " ERROR ", written.text(), " ", written.code());
+}
+
+void CloseBalances(Settlement& settlement, std::string_view label, const Sql& update) {
+  settlement.Trace(label, update);
+  settlement.Execute(update);
+}
+
+}  // namespace
+
+void UpdateAidFromLiquidation(Settlement& settlement, const SettlementLine& line) {
+  const Result<Axe> aid = settlement.db().Fetch<Axe>(line.row.N_PRESTAMO);
+  if (!aid || !settlement.db().Fetch<Axt>(aid->AUXILIO)) return;
+  settlement.Trace(" AXE:MONTO ", aid->MONTO);
+  if (aid->MONTO <= 0) return;
+  settlement.Trace(" EMPLEADO ", aid->EMPLEADO, " AUXILIO ", aid->AUXILIO, " MONTO ", aid->MONTO,
+                   " ACUMULADO ", aid->ACUMULADO, " LQD:VALOR ", line.amount());
+  settlement.Trace(" PagAcm$ ", line.amount());
+  if (line.amount() > 0) PayAid(settlement, *aid, line.amount());
+}
+
+void SettleSavings(Settlement& settlement, const SettlementLine& line) {
+  const Result<Ahe> saving = settlement.db().Fetch<Ahe>(line.row.N_PRESTAMO);
+  if (!saving || saving->CLASE_AHE != settlement.session().vsy.CLASE_AHE) return;
+  Ahe restarted = *saving;
+  restarted.F_INICIO = settlement.header().F_RETIRO + 1;
+  restarted.ACUMULADO = 0;
+  settlement.db().Update(*saving, restarted).Unreported();
+}
+
+void SettleEmployeeBalances(Settlement& settlement) {
+  if (settlement.regime_change()) return;
+  const Text<20>& employee = settlement.employee().EMPLEADO;
+  if (settlement.settings().closes_loans == "S") {
+    CloseBalances(settlement, " UPDATE MSP ",
+                  Sql(" UPDATE MSP SET MSP.ACUM_PAG = MSP.MONTO_T"
+                      " WHERE MSP.EMPLEADO = ? AND MSP.MONTO_T > MSP.ACUM_PAG",
+                      employee));
+  }
+  if (SameWord(settlement.settings().closes_aids, "S")) {
+    CloseBalances(settlement, " UPDATE AXE ",
+                  Sql("UPDATE AXE SET AXE.ACUMULADO = AXE.MONTO"
+                      " WHERE AXE.EMPLEADO = ? AND AXE.MONTO > AXE.ACUMULADO",
+                      employee));
+  }
+}
+
+}  // namespace kevo

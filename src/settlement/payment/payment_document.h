@@ -1,0 +1,11 @@
+#pragma once
+
+#include "settlement/settlement.h"
+
+namespace kevo {
+
+// Pays `net` in the way that the settings choose: by a transfer, a bank movement, a payable or not
+// at all. The header keeps the reference of a bank movement or a payable.
+void MOV_FINANCIERO(Settlement& settlement, Decimal net, const Vbc& banks);
+
+}  // namespace kevo
