@@ -1,8 +1,21 @@
+#include "accounting/standard/standard_accounting.h"
 #include "frame/module.h"
 #include "tests/accounting/accounting_company.h"
 
 namespace kevo {
 namespace {
+
+// A company whose bank format writes the vouchers it is given to bank.txt.
+struct BankingCompany : AccountingCompany {
+  BankingCompany() {
+    AccountPayments();
+    SetVariable("Fisp:FormatoEG", "Banco");
+    std::filesystem::copy(KEVO_BANK_FORMAT, ".");
+    session.glo.PATHDLL = "";
+  }
+
+  const SessionScope scope{session};
+};
 
 // "value beneficiary cheque: account side cost-centre, ..." for each bank movement.
 Lines BankMovements(TestCompany& company) {
@@ -58,12 +71,30 @@ TEST(Payments, EachModeMakesItsVouchersAndBankMovements) {
 }
 
 TEST(Payments, MayShareOneVoucherType) {
-  AccountingCompany company;
-  company.AccountPayments();
+  BankingCompany company;
   company.SetVariable("Fisp:CbteCHQT", "15");
   ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
   EXPECT_THAT(company.All<Mcp>(), SizeIs(3));
   company.ExpectSoundVouchers();
+  const Mcp transfers = company.Only<Mcp>(Sql("REFERENCIA1 = 'Tra-07-QM-20261201'"));
+  EXPECT_THAT(ReadLines("bank.txt"), ElementsAre(transfers.MCPCNS.str()));
+}
+
+TEST(Payments, LeaveTheTransferLinesOfAnotherPayroll) {
+  AccountingCompany company;
+  company.AccountPayments();
+  company.faults.FailStatements("INSERT INTO PCID");
+  ASSERT_FALSE(company.Close({"CCNOM"}));
+  company.faults.Heal();
+
+  for (const Table* table : {&Cpr::table(), &Mlq::table(), &Chq::table(), &Chqt::table()}) {
+    company.Execute(Sql("UPDATE ? SET CLASE_NOM = '_'", Identifier::From(table->name).value()));
+  }
+  company.session.glo.CLASE_NOM = "_";
+  CCNOM(company.session);
+  for (const char* reference : {"Tra-07-QM-20261201", "Tra-07-Q_-20261201"}) {
+    EXPECT_THAT(company.All<Mcn>(Sql("DOCTO_REF = ?", reference)), SizeIs(2)) << company.log();
+  }
 }
 
 TEST(Payments, ArePostedInTheMonthOfTheirDateWhenAsked) {
@@ -105,12 +136,7 @@ TEST(Payments, ReplaceTheLedgersOwnMovementsAndSkipAnEntryWithoutHeader) {
 }
 
 TEST(BankFormat, IsGivenTheTransferVoucherOfEveryBank) {
-  AccountingCompany company;
-  const SessionScope scope(company.session);
-  company.AccountPayments();
-  company.SetVariable("Fisp:FormatoEG", "Banco");
-  std::filesystem::copy(KEVO_BANK_FORMAT, ".");
-  company.session.glo.PATHDLL = "";
+  BankingCompany company;
   company.Add<Bct>(
       {{"BANCO", "51"}, {"SUCURSAL", "1"}, {"CUENTA", "99"}, {"COD_CONTABLE", "1110"}});
   company.Execute(Sql("DELETE FROM CHQ"));
@@ -122,6 +148,21 @@ TEST(BankFormat, IsGivenTheTransferVoucherOfEveryBank) {
   EXPECT_EQ(vouchers[1].REFERENCIA1, "Tra-51-QM-20261201");
   EXPECT_THAT(ReadLines("bank.txt"),
               ElementsAre(vouchers[0].MCPCNS.str(), vouchers[1].MCPCNS.str()));
+}
+
+TEST(BankFormat, IsNeverGivenVouchersThatAreThenLost) {
+  BankingCompany company;
+  const Snapshot open = company.Tables();
+  for (int nth = 1; !HasFailure(); ++nth) {
+    open.Restore(company.faults.real());
+    company.faults.FailOperation(nth, FaultyDriver::kOnce);
+    company.Close({"CCNOM"});
+    if (!company.faults.Heal()) break;
+    if (std::filesystem::remove("bank.txt")) {
+      EXPECT_THAT(company.All<Mcp>(), SizeIs(3)) << "operation " << nth;
+    }
+  }
+  EXPECT_TRUE(FileExists("bank.txt"));
 }
 
 TEST(BankFormat, ThatCannotBeCalledIsOnlyReported) {

@@ -30,6 +30,16 @@ Payment PaymentOf(const Row& row) {
   return payment;
 }
 
+// A pattern for LIKE ... ESCAPE '!' that matches `text` alone.
+std::string Literally(std::string_view text) {
+  std::string pattern;
+  for (const char c : text) {
+    if (std::string_view("!%_[").find(c) != std::string_view::npos) pattern += '!';
+    pattern += c;
+  }
+  return pattern;
+}
+
 // The accounting of one kind of payment.
 class PaymentPass {
  public:
@@ -69,6 +79,8 @@ bool PaymentPass::Post() {
   if (lines_.MCPTXT().empty()) return true;
   if (!lines_.CheckBalance(words_.subject, " revise")) return false;
   if (!cheques_ && settings_.InMode("E")) return true;
+  // Cheques may share the transfers' voucher type, and the bank must not pay them a second time.
+  if (!cheques_) glo_.QTX.clear();
   const VoucherPass pass = {cheques_ ? settings_.CbteCHQ : settings_.CbteCHQT, words_.when_invalid,
                             payments_.last_cost_centre_party()};
   return PostVouchers(run_, settings_, pass, lines_.MCPTXT());
@@ -91,9 +103,9 @@ bool PaymentPass::WriteLinesAndBankMovements() {
 void PaymentPass::DeleteChequeMovements() {
   const Sql earlier(
       "DELETE FROM MCN WHERE (MCN.COMPROBANTE = ? OR MCN.COMPROBANTE = ?) AND ?"
-      " AND (MCN.DOCTO_REF = ? OR MCN.DOCTO_REF LIKE ?)",
+      " AND (MCN.DOCTO_REF = ? OR MCN.DOCTO_REF LIKE ? ESCAPE ?)",
       settings_.CbteCHQ, settings_.CbteCHQT, LinesOfPeriod(run_.session(), settings_.by_date),
-      ChequeReference(glo_), Concat("Tra-%-", PayrollName(glo_), "-%"));
+      ChequeReference(glo_), Concat("Tra-%-", Literally(PayrollName(glo_)), "-%"), "!");
   run_.ExecuteOrStop(earlier, "{error} MCN {detail}");
 }
 
