@@ -65,6 +65,22 @@ TEST(FinancialAccounting, IsReversedInItsAccountingMonthWhileNothingIsPaid) {
   company.ExpectNothingPosted();
 }
 
+TEST(FinancialAccounting, VouchersOfAnyProcedureHoldBackAReversalInAnotherMonth) {
+  AccountingCompany company;
+  company.Add<Cpc>({{"COMPANIA", "01"}, {"ANO", "2026"}, {"MES", "11"}});
+  company.db.driver().Register("PROC_CONTAB_MCN", [&](const Lines& in) {
+    company.Add<Mcp>({{"DETALLE", in[10]}, {"ANO", in[6]}, {"MES", in[7]}});
+    return Status();
+  });
+  ASSERT_TRUE(company.Close({"CCNIF"})) << company.log();
+
+  company.session.glo.MES_M = "11";
+  EXPECT_FALSE(company.Reverse({"CCNIF"}));
+  EXPECT_THAT(company.log(), HasSubstr("SE HIZO EN OTRO PERIODO CONTABLE"));
+  company.Execute(Sql("DELETE FROM MCP"));
+  EXPECT_TRUE(company.Reverse({"CCNIF"})) << company.log();
+}
+
 TEST(FinancialAccounting, ComparesThePayrollWithTheTransfersInTheChosenStates) {
   const struct {
     const char *choice, *state;
@@ -114,11 +130,18 @@ TEST(FinancialAccounting, JudgesWhatAnotherProcedureLeaves) {
     std::vector<double> credits;  // Of vouchers with debits of 10.
     bool accounted;
     const char* logged;
+    bool fails = false;
   } kCases[] = {
       {"no completion row", false, {}, true, " EN VALIDAPROC NO ENCONTRO PCID"},
       {"no voucher", true, {}, false, " EN VALIDAMCP Exportacion de Nomina No Generada"},
       {"balanced", true, {10, 10}, true, " FINALIZO LLAMA_STORE"},
       {"a cent off", true, {10, 10.01}, false, "MCP:TOTALDEBITO 10 MCP:TOTALCREDITO 10.01"},
+      {"a line lost on the way",
+       true,
+       {10, 4},
+       false,
+       " Error PROC_CONTAB_MCN por Sin línea",
+       true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -138,7 +161,7 @@ TEST(FinancialAccounting, JudgesWhatAnotherProcedureLeaves) {
       const Fields done = {
           {"PROCESO", "CCNIIF"}, {"CIERREDE", "PROC_CONTAB_MCN"}, {"EMPLEADO", in[11]}};
       if (c.completes) company.Add(done, completion);
-      return Status();
+      return c.fails ? Status::Error("Sin línea") : Status();
     });
     EXPECT_EQ(company.Close({"CCNIF"}), c.accounted);
     EXPECT_THAT(company.log(), HasSubstr(c.logged));

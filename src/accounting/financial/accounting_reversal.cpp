@@ -14,6 +14,8 @@ class AccountingReversal {
   void Run();
 
  private:
+  // Only its own failures count: it may be undoing the work of a voucher procedure that failed.
+  bool clean() const { return run_.db().failures() == failures_at_start_; }
   bool PostedToAnotherMonth();
   bool CheckPaidInvoices();
   void BORRAR_FCT();
@@ -21,29 +23,31 @@ class AccountingReversal {
   void BORRAR_PCID();
   Sql InEitherMonth(SqlText<0> table) const;
   Sql Payables() const;
+  Sql InRegister() const;
   void Delete(std::string_view label, const Sql& sql);
 
   Process& run_;
   const bool traced_;
   const std::string key_;
+  const int failures_at_start_ = run_.db().failures();
 };
 
 void AccountingReversal::Run() {
-  if (PostedToAnotherMonth() || CheckPaidInvoices() || !run_.clean()) return;
+  if (PostedToAnotherMonth() || CheckPaidInvoices() || !clean()) return;
   BORRAR_FCT();
   BORRAR_MCP();
-  if (run_.clean()) BORRAR_PCID();
+  if (clean()) BORRAR_PCID();
 }
 
 // The key names the accounting month. Under another one nothing would be found, and the period
 // would pass for reversed with its vouchers still standing.
 bool AccountingReversal::PostedToAnotherMonth() {
-  const Sql completions("SELECT * FROM PCID WHERE ?", RowsOfRun(kCompletionProcess, run_.period()));
-  for (const Pcid& completion : run_.Select<Pcid>(completions)) {
-    if (completion.DETALLEMCP.empty() || completion.DETALLEMCP == key_) continue;
+  for (const Pcid& entry : run_.Select<Pcid>(Sql("SELECT * FROM PCID WHERE ?", InRegister()))) {
+    if (entry.DETALLEMCP.empty() || entry.DETALLEMCP == key_) continue;
+    if (run_.Select<Mcp>(VouchersOfRun(entry.DETALLEMCP)).empty()) continue;
     run_.session().Fail(
         " NO ES POSIBLE REVERSAR EL CIERRE CONTABLE PORQUE SE HIZO EN OTRO PERIODO CONTABLE ",
-        completion.DETALLEMCP);
+        entry.DETALLEMCP);
     return true;
   }
   return false;
@@ -62,7 +66,7 @@ void AccountingReversal::BORRAR_FCT() {
     const Result<Fct> payable = run_.db().Fetch<Fct>(row.C1);
     if (!payable) continue;
     Delete(" BORRAR FCTI FILTRO ", Sql("DELETE FCTI WHERE FCTI.CNSFCT = ?", payable->CNSFCT));
-    if (run_.clean()) run_.db().Delete(*payable).Unreported();
+    if (clean()) run_.db().Delete(*payable).Unreported();
   }
 }
 
@@ -70,14 +74,13 @@ void AccountingReversal::BORRAR_FCT() {
 void AccountingReversal::BORRAR_MCP() {
   Delete(" BORRAR_MCP BORRANDO MCH FILTRO ",
          Sql("DELETE MCH WHERE ? AND MCH.DETALLE = ?", InEitherMonth("MCH"), key_));
-  if (!run_.clean()) return;
+  if (!clean()) return;
   Delete(" BORRAR_MCP MCP F DO ERROR_SQL FILTRO ",
          Sql("DELETE MCP WHERE ? AND MCP.DETALLE = ?", InEitherMonth("MCP"), key_));
 }
 
 void AccountingReversal::BORRAR_PCID() {
-  Delete(" BORRAR_PCID FILTRO ", Sql("DELETE FROM PCID WHERE PCID.PROCESO IN (?,?) AND ?", "CCNIF",
-                                     kCompletionProcess, InPeriod("PCID", run_.period())));
+  Delete(" BORRAR_PCID FILTRO ", Sql("DELETE FROM PCID WHERE ?", InRegister()));
 }
 
 // A voucher procedure may date its rows by the payroll month or by the accounting month.
@@ -90,6 +93,11 @@ Sql AccountingReversal::InEitherMonth(SqlText<0> table) const {
 
 Sql AccountingReversal::Payables() const {
   return Sql("SELECT CNSFCT FROM FCT WHERE ? AND FCT.IDAFILIADO = ?", InEitherMonth("FCT"), key_);
+}
+
+Sql AccountingReversal::InRegister() const {
+  return Sql("PCID.PROCESO IN (?,?) AND ?", "CCNIF", kCompletionProcess,
+             InPeriod("PCID", run_.period()));
 }
 
 void AccountingReversal::Delete(std::string_view label, const Sql& sql) {

@@ -31,6 +31,7 @@ class FinancialAccounting : public AccountingRun {
   bool CheckAlreadyPosted();
   void RunPayrollAccounting();
   bool AccountPayroll();
+  void AddPcidRow();
 
   template <typename... Pieces>
   void TraceEither(const Pieces&... pieces) {
@@ -44,11 +45,12 @@ class FinancialAccounting : public AccountingRun {
 
 void FinancialAccounting::Run() {
   if (!FetchCalendar("CCNIF") || !Prepare()) return;
-  if (reversing()) return ReverseAccounting(*this, settings_);
-  if (!SkipsPeriod()) {
-    if (!CheckAlreadyPosted()) RunPayrollAccounting();
-  } else if (clean()) {
-    register_.AddPcidRow({}).Unreported();
+  if (reversing()) {
+    if (clean()) ReverseAccounting(*this, settings_);
+  } else if (SkipsPeriod()) {
+    if (clean()) AddPcidRow();
+  } else if (!CheckAlreadyPosted()) {
+    RunPayrollAccounting();
   }
 }
 
@@ -115,9 +117,7 @@ void FinancialAccounting::RunPayrollAccounting() {
   settings_.ReadForPosting(db_);
   LoadParameters();
   if (!CheckTransfers(*this, settings_.CHQT) || !AccountPayroll()) return;
-  if (LLAMA_STORE(*this, settings_, {DIVISION_, in_division_mode()})) {
-    register_.AddPcidRow({}).Unreported();
-  }
+  if (LLAMA_STORE(*this, settings_, {DIVISION_, in_division_mode()})) AddPcidRow();
 }
 
 bool FinancialAccounting::AccountPayroll() {
@@ -133,6 +133,13 @@ bool FinancialAccounting::AccountPayroll() {
   if (ValidarQMCH(books(), grouped.QMCHH, {.report = &report_})) return clean();
   Log(" DESPUES DE ValidarQMCH Exportacion de Nomina No Generada ", Clip(glo_.FILTRADO));
   return false;
+}
+
+// The marker keeps the run's key for the reversal, which not every voucher procedure does.
+void FinancialAccounting::AddPcidRow() {
+  Pcid marker;
+  marker.DETALLEMCP = FinancialKey(session_);
+  register_.AddPcidRow(marker).Unreported();
 }
 
 void FinancialAccounting::CheckSqlResult(const Status& status, const Sql& sql) {
