@@ -83,9 +83,12 @@ void SettlementClosing::ReportToSocialSecurity(const Pss& parameters) {
 void SettlementClosing::Finish() {
   if (!posted()) {
     session_.lqe.ESTADO = "2";
-  } else if (db_.Commit().ok()) {
-    Trace(" RETURN_ ");
+    return;
   }
+  const Status committed = db_.Commit();
+  if (committed.ok()) return Trace(" RETURN_ ");
+  // What spoiled the caller's transaction may have failed before the settlement began.
+  if (clean()) db_.Count(committed).Unreported();
 }
 
 // The report is emptied, since the vouchers that it may tell of are taken back.

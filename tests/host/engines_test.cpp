@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "host/embedding/settlement_module.h"
 #include "host/sample/sample.h"
 #include "tests/support/program.h"
 #include "tests/support/sample_processes.h"
@@ -38,6 +39,13 @@ TEST_P(EnginesTest, AClosingAndItsReversalLeaveTheSameTables) {
   OnBoth([&](TestCompany& company) { return company.Close(processes); });
   std::erase(processes, "CCNOM");  // It cannot be reversed.
   OnBoth([&](TestCompany& company) { return company.Reverse(processes); });
+}
+
+// The second has no lines, and is rolled back.
+using SettlementEnginesTest = EnginesTest;
+TEST_F(SettlementEnginesTest, AClosedAndARefusedSettlementLeaveTheSameTables) {
+  OnBoth([](TestCompany& company) { return CloseSettlement(company.session, 1); });
+  OnBoth([](TestCompany& company) { return !CloseSettlement(company.session, 2); });
 }
 
 // Moves every other employee, with all that is theirs, to the payroll Q X.

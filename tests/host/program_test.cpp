@@ -38,6 +38,18 @@ TEST_F(ProgramTest, ClosesAPeriodAndReversesItOnceReopened) {
   EXPECT_EQ(Tables().DifferenceFrom(open, {"VSV"}), "");
 }
 
+TEST_F(ProgramTest, ClosesTheSamplesSettlementOnce) {
+  const std::string settle = "settle --db a.db --settlement 1";
+  const ProgramRun first = RunKevo(settle);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.output, "Liquidación 1: cerrada\nRegistro: a.db.log\n");
+  const Snapshot closed = Tables();
+  const ProgramRun second = RunKevo(settle);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_THAT(second.output, HasSubstr("ya está cerrada"));
+  EXPECT_EQ(Tables().DifferenceFrom(closed), "");
+}
+
 TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
   std::ofstream("notes.txt") << "These are notes, and no database of any kind.\n";
   const std::string period = " --payroll Q M --period 2026 12 01";
@@ -49,6 +61,9 @@ TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
       {"close --db a.db --payroll Q M --period 2026 11 01", 1, "PERIODO CERRADO"},
       {"close --db a.db --payroll Q M --period 2030 01 01", 1, "ERROR ABRIENDO PERIODO"},
       {kClose + " --accounting 2030 01", 1, "PERIODO CONTABLE NO EXISTE"},
+      {"settle --db a.db --settlement 99", 1, "La liquidación 99 no existe"},
+      {"settle --db a.db --settlement 2", 1, "No hay liquidacion para el empleado"},
+      {"settle --db a.db --settlement uno", 2, "--settlement"},
       {"init --db a.db", 1, "ya tiene tablas"},
       {"sample --db a.db", 1, "ya tiene tablas"},
       {"close --db none.db" + period, 2, "none.db no existe"},

@@ -1,5 +1,6 @@
 #include "host/sample/sample.h"
 
+#include "host/embedding/settlement_module.h"
 #include "tests/support/properties.h"
 #include "tests/support/sample_processes.h"
 
@@ -26,6 +27,27 @@ TEST_F(SampleTest, ClosesWithoutScanningATableForEachRow) {
 TEST_F(SampleTest, IsUndoneExactlyWithoutScanningATableForEachRow) {
   ExpectExactUndo(company, SampleProcesses(company.db, "CCNIF"));
   ExpectNoRepeatedScans(company, 20);
+}
+
+TEST_F(SampleTest, ItsSettlementClosesAlikeBeforeAndAfterThePeriod) {
+  const Snapshot open = company.Tables();
+  const Globals context = company.session.glo;
+  ASSERT_TRUE(company.Close(SampleProcesses(company.db, "CCNOM"))) << company.log();
+  ASSERT_TRUE(CloseSettlement(company.session, 1)) << company.log();
+  EXPECT_EQ(company.Only<Mbc>(Sql("TABLA = 'LQE'")).VALOR, 4'640'336);
+  const Mcp voucher = company.Only<Mcp>(Sql("COMPROBANTE = '25'"));
+  EXPECT_EQ(voucher.TOTALDEBITO, 5'507'002.31);
+  EXPECT_EQ(voucher.TOTALCREDITO, 5'507'002.31);
+  const Snapshot settled_last = company.Tables();
+
+  open.Restore(company.faults.real());
+  ASSERT_TRUE(CloseSettlement(company.session, 1)) << company.log();
+  company.session.glo = context;
+  ASSERT_TRUE(company.Close(SampleProcesses(company.db, "CCNOM"))) << company.log();
+  // Numbers go by order, and a later closing clears away the paid loan and the emptied saving.
+  const Ignored by_order = {".ID",  ".CNSMCN", ".CNSNVS", ".N_FACTURA", "VSV",
+                            "PCID", "MSP",     "PCD",     "AHE"};
+  EXPECT_EQ(company.Tables().DifferenceFrom(settled_last, kStamps + by_order), "");
 }
 
 }  // namespace

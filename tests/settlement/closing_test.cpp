@@ -1,4 +1,5 @@
 #include "frame/module.h"
+#include "settlement/settlement_closing.h"
 #include "tests/settlement/leaver.h"
 
 namespace kevo {
@@ -148,20 +149,35 @@ TEST_P(SettlementFaultTest, IsAllOrNothingWhicheverOperationFails) {
   company.AddLoan("L2", 1, {{"TP_AMORTIZA", "P96"}});
   company.AddLine("2500", 100, {{"N_PRESTAMO", "L2"}});
   const Snapshot open = company.Tables();
-  int nth = 1;
-  for (; !HasFailure(); ++nth) {
-    company.session.rru.Recreate();
-    company.faults.FailOperation(nth, FaultyDriver::kOnce);
-    const bool closed = company.Settle();
-    if (!company.faults.Heal()) break;
-    SCOPED_TRACE(Concat("operation ", nth, ": ", company.db.last_failure().statement()));
-    EXPECT_FALSE(closed);
-    EXPECT_THAT(company.log(), HasSubstr("injected fault"));
-    EXPECT_EQ(company.Tables().DifferenceFrom(open), "");
-    EXPECT_EQ(company.session.glo.VARIABLEALFA, "");
+  for (const auto persistence : {FaultyDriver::kOnce, FaultyDriver::kFromThenOn}) {
+    open.Restore(company.faults.real());
+    int nth = 1;
+    for (; !HasFailure(); ++nth) {
+      company.session.rru.Recreate();
+      company.faults.FailOperation(nth, persistence);
+      const bool closed = company.Settle();
+      if (!company.faults.Heal()) break;
+      SCOPED_TRACE(Concat("operation ", nth, ": ", company.db.last_failure().statement()));
+      EXPECT_FALSE(closed);
+      EXPECT_THAT(company.log(), HasSubstr("injected fault"));
+      EXPECT_EQ(company.Tables().DifferenceFrom(open), "");
+      EXPECT_EQ(company.session.glo.VARIABLEALFA, "");
+    }
+    EXPECT_GT(nth, 100);
+    EXPECT_EQ(company.Only<Lqe>().ESTADO, "2");
   }
-  EXPECT_GT(nth, 100);
-  EXPECT_EQ(company.Only<Lqe>().ESTADO, "2");
+}
+
+TEST(SettlementTest, EndsInFailureInsideATransactionThatWasSpoiledBefore) {
+  Leaver company(kAccounted);
+  company.AddLine("1001", 100);
+  company.session.lqe = company.Only<Lqe>();
+  company.session.emp = company.Only<Emp>();
+  ASSERT_TRUE(company.db.Begin().ok());
+  company.session.Fail("earlier");
+  DACA(company.session);
+  EXPECT_THAT(company.log(), testing::EndsWith("earlier\n FINALIZA PROCESO PROCEDURE RETURN \n"));
+  EXPECT_THAT(company.All<Mcp>(), IsEmpty());
 }
 
 TEST(SettlementTest, ShowsAUserTheFailedStatementAndTheClosedPeriod) {

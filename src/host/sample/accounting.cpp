@@ -6,7 +6,6 @@ namespace {
 constexpr std::string_view kCompany = SampleCompany::kCompany;
 constexpr std::string_view kBook = "LN";
 constexpr std::string_view kPayrollVouchers = "07";
-constexpr std::string_view kSalariesPayable = "250501";
 constexpr std::string_view kPolicy = "NOMINA";
 
 // A chart of accounts with the rules that post every concept to it. An earning is an expense of the
@@ -30,8 +29,10 @@ class SampleChart {
 };
 
 void SampleChart::AddParameters() {
-  for (const auto& [code, name] :
-       {std::pair{kPayrollVouchers, "Nómina"}, {"15", "Cheques"}, {"02", "Transferencias"}}) {
+  for (const auto& [code, name] : {std::pair{kPayrollVouchers, "Nómina"},
+                                   {"15", "Cheques"},
+                                   {"02", "Transferencias"},
+                                   {kSampleSettlementVouchers, "Liquidaciones definitivas"}}) {
     Cbt type;
     type.COMPANIA = kCompany;
     type.COMPROBANTE = code;
@@ -72,7 +73,7 @@ void SampleChart::AddCostCentre(std::string_view code) {
 void SampleChart::AddConcept(const Cpt& concept_row) {
   const bool earning = concept_row.TIPO == "1";
   Ccu salaries;
-  salaries.CUENTA = kSalariesPayable;
+  salaries.CUENTA = kSampleSalariesPayable;
   salaries.TIPO = earning ? "C" : "D";
   salaries.IND_TERCERO = "E";
   for (Ccu rule : {earning ? ExpenseRule(concept_row) : CreditorRule(concept_row), salaries}) {
@@ -164,8 +165,8 @@ void AddAccounting(SampleCompany& company) {
 
   SampleChart chart(company);
   chart.AddParameters();
-  chart.AddAccount(kSalariesPayable, "Salarios por pagar");
-  chart.AddImputation(kSalariesPayable);
+  chart.AddAccount(kSampleSalariesPayable, "Salarios por pagar");
+  chart.AddImputation(kSampleSalariesPayable);
   chart.AddAccount(kSampleBankLedgerAccount, "Bancos");
   Database& db = company.db();
   const Sql cost_centres("SELECT CCOSTO FROM EMP UNION SELECT CCOSTO FROM MLQ ORDER BY 1");

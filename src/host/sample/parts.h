@@ -23,11 +23,20 @@ void AddPendingItems(SampleCompany& company);
 void AddReplacements(SampleCompany& company);
 void AddShifts(SampleCompany& company);
 void AddVacations(SampleCompany& company);
+// Settlement 1, which accumulates in the next period and is ready to close at any time.
+void AddSettlement(SampleCompany& company);
 // Social security, and the newcomers and retirements that the vacation closing sees to.
 void AddStaffChanges(SampleCompany& company);
 
+// Someone else in the same post as `employee`; `letter` begins the code and `series` the numbers.
+Emp Colleague(Emp employee, std::string_view letter, int series);
+// Adds `employee` as retired in `period`, with a settlement that has no lines yet.
+Lqe Retire(SampleCompany& company, Emp employee, const Cpr& period);
+
 // These two come last: they derive their rules and payments from the concepts and movements so far.
 inline constexpr std::string_view kSampleBankLedgerAccount = "111005";
+inline constexpr std::string_view kSampleSalariesPayable = "250501";
+inline constexpr std::string_view kSampleSettlementVouchers = "25";
 void AddAccounting(SampleCompany& company);
 void AddPayments(SampleCompany& company);
 

@@ -23,6 +23,7 @@ Status WriteSampleCompany(Database& db, int employees) {
   AddReplacements(company);
   AddShifts(company);
   AddVacations(company);
+  AddSettlement(company);
   AddStaffChanges(company);
   AddAccounting(company);
   AddPayments(company);

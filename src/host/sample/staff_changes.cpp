@@ -67,15 +67,6 @@ void Affiliate(SampleCompany& company, const Emp& employee) {
   }
 }
 
-// Someone else in the same post as `employee`; `series` begins the code and the document number.
-Emp Colleague(Emp employee, std::string_view letter, int series) {
-  employee.EMPLEADO = Concat(letter, After(employee.EMPLEADO, 1));
-  employee.NROCONTRATO = Concat("C", employee.EMPLEADO);
-  employee.DOCTO_IDENT = Concat(series, employee.DOCTO_IDENT);
-  employee.CTA_BCO = Concat(series, employee.CTA_BCO);
-  return employee;
-}
-
 Emp Enrol(SampleCompany& company, Emp employee) {
   Hsl salary;
   salary.EMPLEADO = employee.EMPLEADO;
@@ -98,36 +89,42 @@ void AddNewcomers(SampleCompany& company) {
   }
 }
 
-void AddRetirements(SampleCompany& company) {
-  const Cpr& period = company.period();
-  for (const Emp& model : company.Every(100)) {
-    Emp retired = Colleague(model, "R", 8);
-    retired.ESTADO = "R";
-    retired.F_RETIRO = period.F_INI + 9;
-    Enrol(company, retired);
+}  // namespace
 
-    Lqe settlement;
-    settlement.codes() = retired.codes();
-    settlement.EMPLEADO = retired.EMPLEADO;
-    settlement.TIPO_NOM = retired.TIPO_NOM;
-    settlement.CLASE_NOM = retired.CLASE_NOM;
-    settlement.NROCONTRATO = retired.NROCONTRATO;
-    settlement.F_CONTRATO = retired.F_ANTIGUEDAD;
-    settlement.F_RETIRO = settlement.F_LIQUIDACION = settlement.F_CONTABLE = retired.F_RETIRO;
-    settlement.PER_PRO_ACUM = Concat(period.ANO, period.MES, period.PERIODO);
-    settlement.ESTADO = "1";
-    company.Add(settlement);
-  }
+Emp Colleague(Emp employee, std::string_view letter, int series) {
+  employee.EMPLEADO = Concat(letter, After(employee.EMPLEADO, 1));
+  employee.NROCONTRATO = Concat("C", employee.EMPLEADO);
+  employee.DOCTO_IDENT = Concat(series, employee.DOCTO_IDENT);
+  employee.CTA_BCO = Concat(series, employee.CTA_BCO);
+  return employee;
 }
 
-}  // namespace
+Lqe Retire(SampleCompany& company, Emp employee, const Cpr& period) {
+  employee.ESTADO = "R";
+  employee.F_RETIRO = period.F_INI + 9;
+  Enrol(company, employee);
+
+  Lqe settlement;
+  settlement.codes() = employee.codes();
+  settlement.EMPLEADO = employee.EMPLEADO;
+  settlement.TIPO_NOM = employee.TIPO_NOM;
+  settlement.CLASE_NOM = employee.CLASE_NOM;
+  settlement.NROCONTRATO = employee.NROCONTRATO;
+  settlement.F_CONTRATO = employee.F_ANTIGUEDAD;
+  settlement.F_RETIRO = settlement.F_LIQUIDACION = settlement.F_CONTABLE = employee.F_RETIRO;
+  settlement.PER_PRO_ACUM = Concat(period.ANO, period.MES, period.PERIODO);
+  settlement.ESTADO = "1";
+  return company.Add(settlement);
+}
 
 void AddStaffChanges(SampleCompany& company) {
   AddServices(company);
   AddSocialSecurityCalendar(company);
   for (const Emp& employee : company.employees()) Affiliate(company, employee);
   AddNewcomers(company);
-  AddRetirements(company);
+  for (const Emp& model : company.Every(100)) {
+    Retire(company, Colleague(model, "R", 8), company.period());
+  }
 }
 
 }  // namespace kevo
