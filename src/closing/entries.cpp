@@ -43,14 +43,19 @@ void AsLoanPolicy(std::string_view name) {
       [=](Session& session) { session.db.RunAsGroup([&] { RunLoanPolicy(session, name); }); });
 }
 
-// A caller that holds no transaction is lent one, so that a rollback has something to act on.
-void InTransaction(void (*procedure)(Session&)) {
-  InSession([=](Session& session) {
-    if (session.db.in_transaction()) return procedure(session);
-    if (session.db.Begin().failed()) return;
-    procedure(session);
-    session.db.Commit().Unreported();
-  });
+// A caller that holds no transaction is lent one, so that a rollback has something to act on. If
+// that one fails, the caller must not be left with a header that says the settlement is closed.
+void SettleInTransaction(Session& session) {
+  if (session.db.in_transaction()) return kevo::DACA(session);
+  const auto state = session.lqe.ESTADO;
+  kevo::Status lent = session.db.Begin();
+  if (lent.ok()) {
+    kevo::DACA(session);
+    lent = session.db.Commit();
+  }
+  if (lent.ok()) return;
+  session.lqe.ESTADO = state;
+  session.Log(" Liquidación interrumpida: ", lent.Describe());
 }
 
 }  // namespace
@@ -98,4 +103,4 @@ void PAPVR() { AsLoanPolicy("PAPVR"); }
 void PASCM() { AsLoanPolicy("PASCM"); }
 void PATKP() { AsLoanPolicy("PATKP"); }
 
-void DACA() { InTransaction(kevo::DACA); }
+void DACA() { InSession(SettleInTransaction); }

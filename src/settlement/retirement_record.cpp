@@ -1,6 +1,7 @@
 #include "settlement/retirement_record.h"
 
 #include "platform/support/payroll.h"
+#include "processes/social_security/novelty_rows.h"
 
 namespace kevo {
 namespace {
@@ -41,7 +42,7 @@ void CloseAgreements(Settlement& settlement) {
 }  // namespace
 
 void CreateRetirementRow(Settlement& settlement) {
-  if (settlement.reliquidation()) return;
+  if (IsResettlement(settlement.header())) return;
   Database& db = settlement.db();
   const Globals& glo = settlement.glo();
   const Emp& employee = settlement.employee();

@@ -43,7 +43,6 @@ class Settlement : public Procedure {
 
   // The employee changes regime and does not leave.
   bool regime_change() const { return leaves_ == "N"; }
-  bool reliquidation() const { return header().INDRELIQ == "1" || header().INDRELIQ == "2"; }
   bool integral_salary() const { return employee().REL_LABORAL == session_.vsy.Rel_salin; }
   bool paid_through_payroll() const { return session_.fpf.TIPO_PAGO == "N"; }
   bool accounting_only() const { return settings_.accounting_only == "S"; }

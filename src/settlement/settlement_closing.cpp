@@ -1,5 +1,6 @@
 #include "settlement/settlement_closing.h"
 
+#include "processes/social_security/novelty_rows.h"
 #include "processes/social_security/retirement_novelty.h"
 #include "settlement/balances/accumulation.h"
 #include "settlement/ledger/accounting_run.h"
@@ -75,6 +76,7 @@ void SettlementClosing::ReportToSocialSecurity(const Pss& parameters) {
   Trace(" LQE:INDAFECTSS ", indicator);
   if (indicator == "1") indicator = "S";
   if (indicator == "0") indicator = "A";
+  if (IsMarkedUnaffecting(header())) return;
   RetirementNovelty(*this, NoveltyOptions::OfSettlement(),
                     {settings().alias_handling, settings().by_contract}, parameters)
       .SEG_SOC(employee(), header());

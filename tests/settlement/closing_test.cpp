@@ -237,6 +237,23 @@ TEST(SettlementTest, TheEntryLeavesACallersTransactionOpenAndLendsOneToOthers) {
   EXPECT_THAT(company.All<Emr>(), SizeIs(1));
 }
 
+TEST(SettlementTest, TheEntryTellsOfALentTransactionThatFails) {
+  Leaver company;
+  company.AddLine("1001", 100);
+  const SessionScope scope(company.session);
+  company.session.lqe = company.Only<Lqe>();
+  company.session.emp = company.Only<Emp>();
+  for (int nth = 1; !HasFailure(); ++nth) {
+    company.session.rru.Recreate();
+    company.faults.FailOperation(nth, FaultyDriver::kOnce);
+    ::DACA();
+    if (!company.faults.Heal()) break;
+    EXPECT_THAT(company.log(), HasSubstr("injected fault")) << nth;
+    EXPECT_NE(company.session.lqe.ESTADO, "2") << nth;
+  }
+  EXPECT_THAT(company.All<Emr>(), SizeIs(1));
+}
+
 TEST(SettlementTest, APeriodClosingAfterItIsNotInSettlementMode) {
   Leaver company;
   company.AddEverything();

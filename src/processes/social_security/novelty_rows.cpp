@@ -27,11 +27,15 @@ Nvs PeriodRow(Nvs previous, Date month, double base) {
 
 }  // namespace
 
-bool AffectsSocialSecurity(const Lqe& settlement, const Emp& employee, bool settles_contracts) {
-  for (const std::string_view unaffected : {"0", "A", "N", "T"}) {
-    if (SameWord(settlement.INDAFECTSS, unaffected)) return false;
+bool IsMarkedUnaffecting(const Lqe& settlement) {
+  for (const std::string_view mark : {"0", "A", "N", "T"}) {
+    if (SameWord(settlement.INDAFECTSS, mark)) return true;
   }
-  if (IsResettlement(settlement)) return false;
+  return false;
+}
+
+bool AffectsSocialSecurity(const Lqe& settlement, const Emp& employee, bool settles_contracts) {
+  if (IsMarkedUnaffecting(settlement) || IsResettlement(settlement)) return false;
   return !settles_contracts || employee.F_ANTIGUEDAD <= settlement.F_CONTRATO;
 }
 

@@ -12,6 +12,9 @@ inline bool IsResettlement(const Lqe& settlement) {
   return settlement.INDRELIQ == "1" || settlement.INDRELIQ == "2";
 }
 
+// Whether its indicator says that social security is to be left alone.
+bool IsMarkedUnaffecting(const Lqe& settlement);
+
 // Whether the settlement ends the employee's affiliations. A re-settlement does not, nor does the
 // settlement of an earlier contract of someone hired again.
 bool AffectsSocialSecurity(const Lqe& settlement, const Emp& employee, bool settles_contracts);
