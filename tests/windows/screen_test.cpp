@@ -30,6 +30,15 @@ TEST_F(DesktopTest, ClosingAQuestionDeclinesIt) {
   EXPECT_EQ(screen->Ask({"", "?", Icon::kNone, {Button::kOk, Button::kNo}}), Button::kNo);
 }
 
+TEST_F(DesktopTest, AShortMessageLeavesRoomForItsCaption) {
+  clerk.Expect("Proceso No Continuado", [](QDialog& box) {
+    constexpr int kTitleBarButtons = 100;
+    EXPECT_GT(box.width() - kTitleBarButtons,
+              box.fontMetrics().horizontalAdvance(box.windowTitle()));
+  });
+  screen->Ask({"Cierre Cancelado", "Proceso No Continuado", Icon::kQuestion});
+}
+
 TEST_F(DesktopTest, ARowIsChosenUnlessTheListIsOnlyForViewing) {
   for (const bool view_only : {false, true}) {
     clerk.Expect("Lista", [](QDialog&) { Press("Down, Return"); });

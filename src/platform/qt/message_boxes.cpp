@@ -1,5 +1,6 @@
 #include "platform/qt/message_boxes.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,6 +11,8 @@ namespace {
 
 // A failed statement can be longer than a monitor is high. The whole is then among the details.
 constexpr qsizetype kLongestStopText = 600;
+// What the icon and the buttons of a title bar take from its caption, in characters.
+constexpr int kTitleBarFittings = 22;
 
 QMessageBox::Icon IconFor(Icon icon) {
   switch (icon) {
@@ -30,6 +33,16 @@ QPushButton* AddButton(QMessageBox& box, Button button) {
   }
 }
 
+// A box is as wide as its text, but often it is the caption that says what happened. The box lays
+// itself out anew at each change, so this comes last.
+void MakeRoomForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const int width = WidthOf(static_cast<int>(box.windowTitle().size()) + kTitleBarFittings, box);
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
+  grid->setColumnStretch(grid->columnCount() - 1, 1);
+}
+
 }  // namespace
 
 Button ShowMessage(const Message& message, QWidget* owner) {
@@ -43,6 +56,7 @@ Button ShowMessage(const Message& message, QWidget* owner) {
     if (button == message.preferred) box.setDefaultButton(added);
     if (button == message.buttons.back()) box.setEscapeButton(added);
   }
+  MakeRoomForCaption(box);
   RunModal(box);
   return answer;
 }
