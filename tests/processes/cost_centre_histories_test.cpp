@@ -1,3 +1,5 @@
+#include "processes/common/cost_centre_histories.h"
+
 #include "tests/support/properties.h"
 
 namespace kevo {
@@ -91,6 +93,22 @@ TEST(CostCentreHistories, AddToWhatOtherPayrollsPosted) {
   ASSERT_TRUE(company.Close({"CACUM"}));
   EXPECT_EQ(company.Only<Hcm>().VALOR, 300.07);
   EXPECT_THAT(company.Tags(), ElementsAre("ACU", "HCM"));
+}
+
+TEST(CostCentreHistories, KeepWhatAnotherClosingAddsBetweenTheReadAndTheWrite) {
+  TestCompany company;
+  const auto other_closing = [&](Hcm row, bool /*is_new*/) {
+    row.VALOR += 1;
+    return company.db.Put(row);
+  };
+  Procedure procedure(company.session);
+  CostCentreHistories histories(procedure, {.journal_month = other_closing});
+  for (const int total : {101, 202}) {  // The row is new the first time.
+    histories.PostCostCentreHistories("HOME", "1001", {0, 0, 100});
+    histories.Write();
+    EXPECT_EQ(company.Only<Hcm>().VALOR, total);
+  }
+  EXPECT_TRUE(procedure.clean());
 }
 
 TEST(CostCentreHistories, ASplitWithoutDaysFailsBeforeAnythingIsWritten) {
