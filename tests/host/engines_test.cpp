@@ -23,10 +23,10 @@ class EnginesTest : public testing::TestWithParam<std::string> {
   }
 
   // With the clock standing still, even the stamps come out the same.
-  void OnBoth(const std::function<bool(TestCompany&)>& step) {
+  void OnBoth(const std::function<bool(TestCompany&)>& step, const Ignored& ignored = {}) {
     ASSERT_TRUE(step(on_file)) << on_file.log();
     ASSERT_TRUE(step(on_server)) << on_server.db.last_failure().Describe() << on_server.log();
-    ASSERT_EQ(on_server.Tables().DifferenceFrom(on_file.Tables()), "");
+    ASSERT_EQ(on_server.Tables().DifferenceFrom(on_file.Tables(), ignored), "");
   }
 
   ServerDatabase server;
@@ -34,17 +34,22 @@ class EnginesTest : public testing::TestWithParam<std::string> {
   TestCompany on_server{TestCompany::kEmpty, server.Connect()};
 };
 
-TEST_P(EnginesTest, AClosingAndItsReversalLeaveTheSameTables) {
+TEST_P(EnginesTest, AClosingItsReversalAndASettlementLeaveTheSameTables) {
   Processes processes = SampleProcesses(on_file.db, GetParam());
   OnBoth([&](TestCompany& company) { return company.Close(processes); });
   std::erase(processes, "CCNOM");  // It cannot be reversed.
   OnBoth([&](TestCompany& company) { return company.Reverse(processes); });
+  // Only SQLite gives the numbers of the rows just deleted again.
+  OnBoth([](TestCompany& company) { return CloseSettlement(company.session, 1); },
+         {".ID", ".CNSNVS", ".CNSMCN"});
 }
 
 // The second has no lines, and is rolled back.
 using SettlementEnginesTest = EnginesTest;
 TEST_F(SettlementEnginesTest, AClosedAndARefusedSettlementLeaveTheSameTables) {
-  OnBoth([](TestCompany& company) { return CloseSettlement(company.session, 1); });
+  // Only SQLite gives the numbers of the rows just deleted again.
+  OnBoth([](TestCompany& company) { return CloseSettlement(company.session, 1); },
+         {".ID", ".CNSNVS", ".CNSMCN"});
   OnBoth([](TestCompany& company) { return !CloseSettlement(company.session, 2); });
 }
 

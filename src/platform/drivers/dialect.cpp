@@ -72,8 +72,12 @@ void UnqualifyAssignedColumns(Tokens& tokens) {
   }
 }
 
-void ReplaceExecByCall(Tokens& tokens) {
-  if (!Is(tokens, 0, "EXEC") || tokens.size() < 2) return;
+bool IsCall(const Tokens& tokens) {
+  return tokens.size() >= 2 && (Is(tokens, 0, "EXEC") || Is(tokens, 0, "CALL"));
+}
+
+void CallWithBrackets(Tokens& tokens) {
+  if (!IsCall(tokens) || Is(tokens, 2, "(")) return;
   tokens[0] = "CALL";
   tokens.insert(tokens.begin() + 2, "(");
   tokens.emplace_back(")");
@@ -111,7 +115,7 @@ std::string Rewrite(std::string_view statement, const Dialect& dialect) {
   MoveTopToLimit(tokens);
   AddFromToDelete(tokens);
   UnqualifyAssignedColumns(tokens);
-  ReplaceExecByCall(tokens);
+  CallWithBrackets(tokens);
   for (const Dialect::Wrapping& wrapping : dialect.wrappings) WrapArguments(tokens, wrapping);
   if (dialect.sorts_null_last) SortNullFirst(tokens);
   ReplaceServerNames(tokens, dialect);
@@ -122,7 +126,7 @@ std::string Rewrite(std::string_view statement, const Dialect& dialect) {
 
 std::optional<std::string> CalledProcedure(std::string_view statement) {
   const Tokens tokens = Split(statement);
-  if (tokens.size() < 2 || !(Is(tokens, 0, "EXEC") || Is(tokens, 0, "CALL"))) return std::nullopt;
+  if (!IsCall(tokens)) return std::nullopt;
   return Upper(Unqualified(tokens[1]));
 }
 

@@ -21,11 +21,12 @@ class ServerTest : public testing::Test {
 TEST_F(ServerTest, ItsOwnProcedureComesBeforeARegisteredOne) {
   db.driver().Register("Saldos", [](const auto&) { return Status::Error("registered"); });
   company.Execute(
-      Sql("CREATE PROCEDURE Saldos(code text, amount numeric) LANGUAGE sql AS"
+      Sql("CREATE PROCEDURE Saldos(code text = 'C', amount numeric = 10) LANGUAGE sql AS"
           " 'INSERT INTO FCT (CNSFCT, VR_TOTAL) VALUES (code, amount)'"));
   EXPECT_TRUE(db.Execute(Sql("EXEC dbo.SALDOS?,?", "A", 0.5)));
   EXPECT_TRUE(db.Execute(Sql("CALL saldos (?,?)", "B", 2)));
-  EXPECT_EQ(*db.Scalar(Sql("SELECT SUM(VR_TOTAL) FROM FCT")), 2.5);
+  EXPECT_TRUE(db.Execute(Sql("CALL saldos")));
+  EXPECT_EQ(*db.Scalar(Sql("SELECT SUM(VR_TOTAL) FROM FCT")), 12.5);
   EXPECT_THAT(db.Execute(Sql("EXEC SALDOS ?,?", "A", 1)).status().detail(), HasSubstr("fct_pkey"));
 }
 
