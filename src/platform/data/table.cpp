@@ -46,17 +46,18 @@ bool IsNumberWithin(const Cell& cell, double limit) {
 }  // namespace
 
 Cell Column::Get(const Record& row) const {
-  const auto unless_null = [&](Cell cell, bool blank) {
-    return blank && row.nulls[position] ? Cell() : cell;
-  };
+  const bool was_null = row.nulls[position];
   switch (type) {
     case kText: {
       const std::string_view text = At<AnyText>(row, offset);
-      return unless_null(text, text.empty());
+      return was_null && text.empty() ? Cell() : Cell(text);
     }
-    case kAmount: return unless_null(At<double>(row, offset), At<double>(row, offset) == 0);
+    case kAmount: {
+      const double amount = At<double>(row, offset);
+      return was_null && amount == 0 ? Cell() : Cell(amount);
+    }
     case kDate: return ToCell(At<Date>(row, offset));
-    default: return unless_null(ToCell(At<int>(row, offset)), At<int>(row, offset) == 0);
+    default: return was_null && At<int>(row, offset) == 0 ? Cell() : ToCell(At<int>(row, offset));
   }
 }
 
@@ -88,6 +89,13 @@ const Column* Table::Find(std::string_view column) const {
     if (SameWord(candidate.name, column)) return &candidate;
   }
   return nullptr;
+}
+
+Table Table::Narrowed(std::initializer_list<std::string_view> names) const {
+  Table narrowed;
+  narrowed.name = name;
+  for (const std::string_view column : names) narrowed.columns.push_back(*Find(column));
+  return narrowed;
 }
 
 const Column* Table::row_number() const {

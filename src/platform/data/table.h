@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct Table {
   // Null when there is none. Letter case does not matter.
   const Column* Find(std::string_view column) const;
   const Column* row_number() const;
+  // The table with only these of its columns and no key, for a long pass that reads few of them.
+  Table Narrowed(std::initializer_list<std::string_view> names) const;
 
   std::string_view name;
   std::vector<Column> columns;

@@ -73,11 +73,22 @@ Cell ColumnCell(sqlite3_stmt* statement, int column) {
   }
 }
 
-bool BindAndStep(sqlite3_stmt* statement, std::span<const Cell> values, Reply& reply) {
-  int index = 0;
-  for (const Cell& value : values) {
-    if (std::visit(Binder{statement, ++index}, value) != SQLITE_OK) return false;
+// A binding lasts until the next. Most columns of a wide row are blank, as they were in the last.
+bool Bind(sqlite3_stmt* statement, std::span<const Cell> values, std::vector<char>& blank_bound) {
+  blank_bound.resize(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto* text = std::get_if<std::string_view>(&values[i]);
+    const bool blank = text != nullptr && text->empty();
+    if (blank && blank_bound[i]) continue;
+    const bool bound =
+        std::visit(Binder{statement, static_cast<int>(i) + 1}, values[i]) == SQLITE_OK;
+    blank_bound[i] = bound && blank;
+    if (!bound) return false;
   }
+  return true;
+}
+
+bool Step(sqlite3_stmt* statement, Reply& reply) {
   const int width = sqlite3_column_count(statement);
   reply.width = static_cast<std::size_t>(width);
   int result = sqlite3_step(statement);
@@ -109,12 +120,13 @@ Status SqliteConnection::Open(const std::filesystem::path& file, bool create) {
 }
 
 Status SqliteConnection::Run(const Statement& statement, Reply& reply) {
-  const Result<const Prepared*> prepared = Prepare(statement.text);
+  const Result<Prepared*> prepared = Prepare(statement.text);
   if (!prepared) return prepared.status();
   if (const auto& name = (*prepared)->procedure) return procedures_.Call(*name, statement.values);
 
   sqlite3_stmt* native = (*prepared)->statement.get();
-  Status status = BindAndStep(native, statement.values, reply) ? Status() : LastError();
+  const bool done = Bind(native, statement.values, (*prepared)->blank_bound) && Step(native, reply);
+  Status status = done ? Status() : LastError();
   sqlite3_reset(native);
   reply.changed = sqlite3_changes(handle_.get());
   reply.row_number = sqlite3_last_insert_rowid(handle_.get());
@@ -128,7 +140,7 @@ Status SqliteConnection::RunNative(const std::string& statements) {
 
 bool SqliteConnection::in_transaction() const { return sqlite3_get_autocommit(handle_.get()) == 0; }
 
-Result<const SqliteConnection::Prepared*> SqliteConnection::Prepare(std::string_view text) {
+Result<SqliteConnection::Prepared*> SqliteConnection::Prepare(std::string_view text) {
   if (const auto found = prepared_.find(text); found != prepared_.end()) return &found->second;
   Prepared prepared = {nullptr, CalledProcedure(text)};
   if (!prepared.procedure) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/data/driver.h"
 #include "platform/drivers/procedure_registry.h"
@@ -36,12 +37,13 @@ class SqliteConnection {
   struct Prepared {
     std::unique_ptr<sqlite3_stmt, Closer> statement;
     std::optional<std::string> procedure;  // Set instead for an EXEC or CALL.
+    std::vector<char> blank_bound = {};    // For each value, whether it is still bound to no text.
   };
   struct TextHash : std::hash<std::string_view> {
     using is_transparent = void;
   };
 
-  Result<const Prepared*> Prepare(std::string_view text);
+  Result<Prepared*> Prepare(std::string_view text);
   Status LastError() const;
 
   std::unique_ptr<sqlite3, Closer> handle_;
