@@ -80,6 +80,36 @@ TEST(StandardAccounting, LinesFollowTheirRule) {
   }
 }
 
+TEST(StandardAccounting, ARuleMayPostByAnyCodeOfTheMovement) {
+  const struct {
+    const char *structure, *of_movement, *of_line;
+  } kFields[] = {{"Depto", "DPTO", "DPTO"},
+                 {"Sucursal", "SUC_CIA", "SUCURSAL"},
+                 {"RelacionSindical", "REL_SINDICAL", "REL_SINDICAL"},
+                 {"RelacionLaboral", "REL_LABORAL", "REL_LABORAL"},
+                 {"ClaseEmpleado", "CLASE_EMP", "CLASE_EMP"}};
+  std::vector fields(std::begin(kFields), std::end(kFields));
+  for (const char* same : {"AREA", "CCOSTO", "GRUPO", "SUBGRUPO", "SECCION", "UBICACION", "NIVEL",
+                           "DIVISION", "SUBDIVISION", "PROYECTO", "OFICIO"}) {
+    fields.push_back({same, same, same});
+  }
+  AccountingCompany company;
+  company.Add<Cpt>({{"CONCEPTO", "1002"}});
+  Fields codes = {{"HORAS", 1}, {"BASE", 2}, {"FACTOR", 3}, {"FORMA_PAGO", "F"}};
+  for (const auto& field : fields) {
+    codes.emplace_back(field.of_movement, field.structure);
+    company.AddRule("1002", field.structure, "D",
+                    {{"IND_CCO", "Movimiento"}, {"ESTRUCTURA", field.structure}});
+  }
+  company.AddMovement("E1", "1002", 0, codes);
+  ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+  for (const auto& field : fields) {
+    const Mcn line = company.Only<Mcn>(Sql("? = COD_CONTABLE AND COD_CONTABLE = ?",
+                                           *Identifier::From(field.of_line), field.structure));
+    EXPECT_EQ(Words(line.HORAS, line.BASE, line.FACTOR, line.FORMAPAGO), "1 2 3 F");
+  }
+}
+
 TEST(StandardAccounting, RelationsSayWhereALineGoes) {
   const struct {
     const char *module, *voucher_type;

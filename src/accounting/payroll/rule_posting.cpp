@@ -12,6 +12,16 @@ StructureSource StructureOf(const Row& row) {
 
 }  // namespace
 
+const Table& PostedMovement::table() {
+  static const Table kNarrowed = Mlq::table().Narrowed(
+      {"EMPLEADO",    "CONCEPTO",    "VALOR",    "HORAS",     "BASE",      "FACTOR",
+       "FORMA_PAGO",  "NROCONTRATO", "TIPO_NOM", "CLASE_NOM", "AREA",      "CCOSTO",
+       "DPTO",        "GRUPO",       "SUBGRUPO", "SECCION",   "UBICACION", "NIVEL",
+       "DIVISION",    "SUBDIVISION", "PROYECTO", "OFICIO",    "SUC_CIA",   "REL_SINDICAL",
+       "REL_LABORAL", "CLASE_EMP",   "TP_CONTR"});
+  return kNarrowed;
+}
+
 RulePosting::RulePosting(AccountingRun& run, PassLines& lines,
                          const std::optional<FinancialLines>& financial)
     : run_(run), session_(run.session()), lines_(lines), financial_(financial) {}
@@ -44,7 +54,7 @@ bool RulePosting::PostConceptMovements(const Ccu& rule) {
   return true;
 }
 
-const Selection<Mlq>& RulePosting::MovementsOf(const Text<4>& concept_code) {
+const Selection<PostedMovement>& RulePosting::MovementsOf(const Text<4>& concept_code) {
   if (movements_ && selected_concept_ == concept_code) return *movements_;
   const Sql settled(
       "SELECT * FROM MLQ WHERE ? AND MLQ.ESTADO = ? AND MLQ.CONCEPTO = ?"
@@ -52,7 +62,8 @@ const Selection<Mlq>& RulePosting::MovementsOf(const Text<4>& concept_code) {
       InPeriod("MLQ", run_.period()), " ", concept_code);
   selected_concept_ = concept_code;
   movements_.reset();
-  return movements_.emplace(run_.SelectOrStop<Mlq>(settled, "{error} MLQ {detail} {statement}"));
+  return movements_.emplace(
+      run_.SelectOrStop<PostedMovement>(settled, "{error} MLQ {detail} {statement}"));
 }
 
 Mcn RulePosting::CommonColumns(const Ccu& rule) {

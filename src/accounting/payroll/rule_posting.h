@@ -18,6 +18,11 @@ struct FinancialLines {
   bool counts_non_positive = false;
 };
 
+// A movement of which only what its lines need is read.
+struct PostedMovement : Mlq {
+  static const Table& table();
+};
+
 // Turns the period's settled movements into accounting lines, one rule at a time.
 class RulePosting {
  public:
@@ -27,7 +32,7 @@ class RulePosting {
   bool PostConceptMovements(const Ccu& rule);
 
  private:
-  const Selection<Mlq>& MovementsOf(const Text<4>& concept_code);
+  const Selection<PostedMovement>& MovementsOf(const Text<4>& concept_code);
   Mcn CommonColumns(const Ccu& rule);
   Text<30> AccountFor(const Ccu& rule, const Mlq& movement, std::string_view structure_value);
   void FillFromMovement(Mcn& line, const Emp& employee, const Mlq& movement);
@@ -45,7 +50,7 @@ class RulePosting {
   StructureValues structure_values_;
   // The rules of a concept come one after another, and share its movements.
   Text<4> selected_concept_;
-  std::optional<Selection<Mlq>> movements_;
+  std::optional<Selection<PostedMovement>> movements_;
 };
 
 }  // namespace kevo
