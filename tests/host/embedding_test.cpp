@@ -1,0 +1,28 @@
+#include <cstdlib>
+
+#include "closing/process_table.h"
+#include "closing/web_entry.h"
+#include "host/embedding/connection.h"
+#include "tests/support/program.h"
+#include "tests/support/test_company.h"
+
+namespace kevo {
+namespace {
+
+TEST(Embedding, AHostInCFindsEveryEntryAndClosesAPeriod) {
+  const ScratchFolder folder;
+  ASSERT_EQ(RunKevo("sample --db a.db --employees 10").status, 0);
+  const std::unique_ptr<Database> db = *OpenDatabase(DatabaseName("a.db"));
+  Processes others;
+  for (const Pci& process : db->Select<Pci>(ProcessesInOrder())) {
+    if (process.PROCESO != "CEMBA") others.push_back(process.PROCESO.str());
+  }
+
+  const std::string command = Concat(KEVO_C_HOST, " a.db \"", FormatProcessList(others), "\"");
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(db->Fetch<Cpr>("Q", "M", "2026", "12", "01")->ESTADO, "1");
+  EXPECT_EQ(*db->Scalar(Sql("SELECT COUNT(DISTINCT PROCESO) FROM PCID")), 16);
+}
+
+}  // namespace
+}  // namespace kevo

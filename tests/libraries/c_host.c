@@ -1,0 +1,98 @@
+/* A host written in C: loads the library, finds every entry, and closes the sample's period.
+ *
+ *   c_host LIBRARY LIBRARY_FOLDER DATABASE PROCESS_LIST */
+
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "kevo/kevo.h"
+#include "kevo/session.h"
+
+static const char* const kEntries[] = {
+    "KEVO_INIT", "KEVO_KILL", "LIQ2601", "KEVO_WINCIERRE", "RIVO_PROCQTX", "CACUM",
+    "CAJUS",     "CAUSE",     "CAUXI",   "CCESA",          "CECNC",        "CEMBA",
+    "CESTA",     "CHHE",      "CHORR",   "CINCA",          "CPEND",        "CREMP",
+    "CTURN",     "CCNIF",     "CCNOM",   "CPRES",          "PAANU",        "PACCT",
+    "PACUN",     "PAFGE",     "PAFIN",   "PAIGU",          "PAKSI",        "PAP96",
+    "PAPPG",     "PAPSL",     "PAPVR",   "PASCM",          "PATKP",        "DACA"};
+
+static void* library;
+
+static void Require(int condition, const char* what) {
+  if (condition) return;
+  fprintf(stderr, "c_host: %s\n", what);
+  exit(1);
+}
+
+/* ISO C has no cast from an object pointer to a function pointer, so the bytes are copied. */
+static void Find(const char* name, void* function) {
+  void* symbol = dlsym(library, name);
+  Require(symbol != NULL, name);
+  memcpy(function, &symbol, sizeof symbol);
+}
+
+static void CountFailure(void* context, const char* procedure, const char* message) {
+  ++*(int*)context;
+  fprintf(stderr, "%s: %s\n", procedure, message);
+}
+
+static void Set(const char* name, const char* value) {
+  int (*set)(const char*, const char*);
+  Find("kevo_set", &set);
+  Require(set(name, value), name);
+}
+
+static void Call(const char* name) {
+  void (*entry)(void);
+  Find(name, &entry);
+  entry();
+}
+
+int main(int argc, char** argv) {
+  void (*init)(const KevoErrorHandler*, const KevoSettings*);
+  void (*close_period)(const char*);
+  int (*open_session)(const char*, const char*);
+  int (*make_current)(const char*, const char* const*, size_t);
+  int (*satisfactory)(void);
+  int failures = 0;
+  const KevoErrorHandler handler = {CountFailure, &failures};
+  const char* const garnishments[] = {"CEMBA"};
+
+  Require(argc == 5, "four arguments");
+  library = dlopen(argv[1], RTLD_NOW);
+  Require(library != NULL, argv[1]);
+  for (size_t i = 0; i < sizeof kEntries / sizeof *kEntries; ++i) {
+    Require(dlsym(library, kEntries[i]) != NULL, kEntries[i]);
+  }
+  Find("KEVO_INIT", &init);
+  Find("LIQ2601", &close_period);
+  Find("kevo_open_session", &open_session);
+  Find("kevo_make_current", &make_current);
+  Find("kevo_closing_satisfactory", &satisfactory);
+
+  init(&handler, NULL);
+  Call("CEMBA"); /* Without a session it does nothing. */
+  Require(!open_session("no such file", "c_host.log"), "a missing database is refused");
+  Require(open_session(argv[3], "c_host.log"), argv[3]);
+  Set("GLO:CIAUSR", "01");
+  Set("GLO:PATHDLL", argv[2]);
+  Set("ZUL:PROCESO_WEB", "Qweb.exe");
+
+  /* One process through its own entry, and then the others through the closing. */
+  Set("GLO:TIPO_NOM", "Q");
+  Set("GLO:CLASE_NOM", "M");
+  Set("GLO:ANO", "2026");
+  Set("GLO:MES", "12");
+  Set("GLO:PRD", "01");
+  Require(make_current("PCI", garnishments, 1), "the process row");
+  Call("CEMBA");
+  Set("ZUL:FILTRADO", argv[4]);
+  close_period("Q   M   202612012026120");
+  Require(satisfactory() && failures == 0, "a satisfactory closing");
+
+  Call("kevo_close_session");
+  Call("KEVO_KILL");
+  return 0;
+}
