@@ -1,6 +1,7 @@
 // kevo stands in for the payroll application that loads the library.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <limits>
 
 #include "host/program/commands.h"
@@ -106,4 +107,10 @@ int CommandLine::Run(int argc, char** argv) {
 }  // namespace
 }  // namespace kevo
 
-int main(int argc, char** argv) { return kevo::CommandLine().Run(argc, argv); }
+int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A limit on the size of files then fails the write, as a full disk does, instead of ending us.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  return kevo::CommandLine().Run(argc, argv);
+}

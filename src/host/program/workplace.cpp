@@ -38,9 +38,16 @@ bool Explains(std::string_view line) {
          std::ranges::none_of(kRoutineLines, begins_line);
 }
 
-void PrintReasons(std::vector<std::string> lines) {
+void PrintReasons(std::vector<std::string> lines, const Status& last_failure) {
   constexpr std::size_t kMostLines = 60;
   std::erase_if(lines, [](const std::string& line) { return !Explains(line); });
+  // A disk that is full for the database has no room for the log line that says so either.
+  const auto tells = [&](std::string_view line) {
+    return line.find(last_failure.detail()) != line.npos;
+  };
+  if (last_failure.failed() && std::ranges::none_of(lines, tells)) {
+    lines.push_back(last_failure.Describe());
+  }
   const std::size_t first = lines.size() - std::min(lines.size(), kMostLines);
   if (first > 0) std::cerr << "  (" << first << " líneas anteriores en el registro)\n";
   for (std::size_t i = first; i < lines.size(); ++i) std::cerr << "  " << Clip(lines[i]) << '\n';
@@ -109,7 +116,7 @@ ExitStatus Workplace::Report(ExitStatus status, std::string_view outcome) {
   const std::filesystem::path& log = session().rru.path();
   std::ostream& out = status == kDone ? std::cout : std::cerr;
   out << outcome << '\n';
-  if (status != kDone) PrintReasons(ReadLines(log, log_start_));
+  if (status != kDone) PrintReasons(ReadLines(log, log_start_), session().db.last_failure());
   out << "Registro: " << log.string() << '\n';
   return status;
 }
