@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "accounting/payroll/run_keys.h"
+
 namespace kevo {
 namespace {
 
@@ -12,10 +14,6 @@ struct Totals {
   Decimal TOTALNOM;  // The plain sum of the movements, plus the transfers.
   int NROMLQ = 0;
 };
-
-Sql SettledMovements(const PayrollPeriod& period) {
-  return Sql("FROM MLQ WHERE ? AND MLQ.ESTADO = ?", InPeriod("MLQ", period), "");
-}
 
 Sql NetPay() {
   return Sql("SUM(CASE MLQ.TIPO_C WHEN ? THEN MLQ.VALOR ELSE MLQ.VALOR * -1 END) AS VALOR", "1");

@@ -47,8 +47,7 @@ void PayrollLines::DeletePreviousMovements() {
 }
 
 bool PayrollLines::LoadPeriodConcepts() {
-  const Sql concepts("SELECT DISTINCT MLQ.CONCEPTO FROM MLQ WHERE ? AND MLQ.ESTADO = ?",
-                     InPeriod("MLQ", run_.period()), " ");
+  const Sql concepts("SELECT DISTINCT MLQ.CONCEPTO ?", SettledMovements(run_.period()));
   for (const Wdum& row : run_.SelectOrStop<Wdum>(concepts, "{error} WDUM {detail} {statement}")) {
     run_.progress().Yield();
     QCPTO_.emplace(Listed(row.C1), false);

@@ -56,10 +56,8 @@ bool RulePosting::PostConceptMovements(const Ccu& rule) {
 
 const Selection<PostedMovement>& RulePosting::MovementsOf(const Text<4>& concept_code) {
   if (movements_ && selected_concept_ == concept_code) return *movements_;
-  const Sql settled(
-      "SELECT * FROM MLQ WHERE ? AND MLQ.ESTADO = ? AND MLQ.CONCEPTO = ?"
-      " ORDER BY MLQ.APELLIDO,MLQ.EMPLEADO,MLQ.CNSMLQ",
-      InPeriod("MLQ", run_.period()), " ", concept_code);
+  const Sql settled("SELECT * ? AND MLQ.CONCEPTO = ? ORDER BY MLQ.APELLIDO,MLQ.EMPLEADO,MLQ.CNSMLQ",
+                    SettledMovements(run_.period()), concept_code);
   selected_concept_ = concept_code;
   movements_.reset();
   return movements_.emplace(

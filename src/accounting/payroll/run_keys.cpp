@@ -1,5 +1,7 @@
 #include "accounting/payroll/run_keys.h"
 
+#include "platform/data/conditions.h"
+
 namespace kevo {
 
 std::string PayrollName(const Globals& glo) { return Concat(glo.TIPO_NOM, glo.CLASE_NOM); }
@@ -39,6 +41,11 @@ Sql LinesOfPeriod(const Session& session, bool any_month) {
                   glo.PRD);
   if (any_month) return lines;
   return lines + Sql(" AND MCN.ANO = ? AND MCN.MES = ?", session.cpc.ANO, session.cpc.MES);
+}
+
+Sql SettledMovements(const PayrollPeriod& period) {
+  return Sql("FROM MLQ WHERE ? AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)", InPeriod("MLQ", period),
+             "");
 }
 
 }  // namespace kevo

@@ -39,4 +39,8 @@ Sql VouchersOfRun(std::string_view DETALLEMCP);
 // a rule can post by those two.
 Sql LinesOfPeriod(const Session& session, bool any_month = false);
 
+// The movements to post, from the word FROM on. A NULL state is a blank one, as it is for the
+// accumulation: what is accumulated as paid must reach the books.
+Sql SettledMovements(const PayrollPeriod& period);
+
 }  // namespace kevo

@@ -25,7 +25,7 @@ Pcid EntryFor(const Ine& leave) {
   return entry;
 }
 
-Sql OnlySettled() { return Sql(" AND MLQ.ESTADO = ?", " "); }
+Sql OnlySettled() { return Sql(" AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)", " "); }
 
 class SickLeaveClosing : public Process {
  public:
