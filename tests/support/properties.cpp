@@ -5,10 +5,6 @@
 namespace kevo {
 namespace {
 
-// The process table is written by the test itself, and lines that outlast a run keep their numbers.
-const Ignored kUndone = kKeptByReversal + Ignored{"PCI"};
-const Ignored kRepeated = kStamps + Ignored{"PCI", "VSV", "MCN.CNSMCN", "HHE.ID"};
-
 // What numbers are drawn from stays after a reversal, so it is wound back for the comparison.
 void ExpectClosesAgain(TestCompany& company, const Processes& processes, const Snapshot& open,
                        const Snapshot& closed) {
@@ -19,12 +15,13 @@ void ExpectClosesAgain(TestCompany& company, const Processes& processes, const S
   ASSERT_EQ(company.Tables().DifferenceFrom(closed, kRepeated), "");
 }
 
-// Runs `attempt` from `start` with each operation failing in turn, then `check` with its outcome.
-void ForEveryFault(TestCompany& company, const Snapshot& start,
+}  // namespace
+
+void ForEveryFault(TestCompany& company, const Snapshot& start, FaultPoints points,
                    const std::function<bool()>& attempt,
                    const std::function<void(bool satisfactory)>& check) {
   for (const auto persistence : {FaultyDriver::kOnce, FaultyDriver::kFromThenOn}) {
-    for (int nth = 1; !testing::Test::HasFailure(); ++nth) {
+    for (int nth = points.first; !testing::Test::HasFailure(); nth += points.step) {
       start.Restore(company.faults.real());
       company.session.rru.Recreate();
       company.faults.FailOperation(nth, persistence);
@@ -37,8 +34,6 @@ void ForEveryFault(TestCompany& company, const Snapshot& start,
   }
 }
 
-}  // namespace
-
 void ExpectExactUndo(TestCompany& company, const Processes& processes) {
   const Snapshot open = company.Tables();
   ASSERT_TRUE(company.Close(processes)) << company.log();
@@ -47,7 +42,7 @@ void ExpectExactUndo(TestCompany& company, const Processes& processes) {
   ExpectClosesAgain(company, processes, open, closed);
 }
 
-void ExpectSafeUnderFaults(TestCompany& company, const Processes& processes) {
+void ExpectSafeUnderFaults(TestCompany& company, const Processes& processes, FaultPoints points) {
   const Snapshot open = company.Tables();
   ASSERT_TRUE(company.Close(processes)) << company.log();
   const Snapshot closed = company.Tables();
@@ -58,14 +53,14 @@ void ExpectSafeUnderFaults(TestCompany& company, const Processes& processes) {
     EXPECT_EQ(company.Tables().DifferenceFrom(closed, kRepeated), "");
   };
   ForEveryFault(
-      company, open, [&] { return company.Close(processes); }, check_closing);
+      company, open, points, [&] { return company.Close(processes); }, check_closing);
 
   const auto check_reversal = [&](bool satisfactory) {
     if (!satisfactory) return ExpectClosesAgain(company, processes, open, closed);
     EXPECT_EQ(company.Tables().DifferenceFrom(open, kUndone), "");
   };
   ForEveryFault(
-      company, closed, [&] { return company.Reverse(processes); }, check_reversal);
+      company, closed, points, [&] { return company.Reverse(processes); }, check_reversal);
 }
 
 void ExpectNoRepeatedScans(TestCompany& company, int times) {

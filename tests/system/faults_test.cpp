@@ -1,0 +1,76 @@
+// Every operation of a whole closing, and of its reversal, fails in turn.
+
+#include <cstdlib>
+
+#include "host/sample/sample.h"
+#include "tests/support/properties.h"
+#include "tests/support/sample_processes.h"
+#include "tests/system/net_pay.h"
+
+namespace kevo {
+namespace {
+
+constexpr int kShards = 8;
+
+// Under CI the shards together fail every operation. Elsewhere they take an evenly spread few.
+FaultPoints PointsOf(int shard) {
+  const int stride = std::getenv("CI") != nullptr ? 1 : 23;
+  return {.first = 1 + shard * stride, .step = kShards * stride};
+}
+
+// The smallest sample that has every kind of work, with little regular pay and one cheque.
+class WholeClosingTest : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WriteSampleCompany(company.db, 6).ok());
+    ASSERT_TRUE(company.session.FetchPeriod().ok());
+    company.Execute(
+        Sql("DELETE FROM MLQ WHERE SUBSTR(CONCEPTO, 2, 1) = '0' AND CONCEPTO <> '1001'"
+            " AND NOT (EMPLEADO = 'E000001' AND CONCEPTO IN ('1003', '2001'))"));
+    company.Execute(Sql("UPDATE EMP SET FORMA_PAGO = 'CHEQUE' WHERE EMPLEADO = 'E000002'"));
+    PayNetAmounts(company);
+  }
+
+  TestCompany company{TestCompany::kEmpty};
+};
+
+TEST_P(WholeClosingTest, IsSafeWhereAFaultDropsTheProcess) {
+  ExpectSafeUnderFaults(company, SampleProcesses(company.db, "CCNIF"), PointsOf(GetParam()));
+}
+
+TEST_P(WholeClosingTest, IsSafeWhereEachStatementStays) {
+  company.faults.CommitEachStatement();
+  ExpectSafeUnderFaults(company, SampleProcesses(company.db, "CCNIF"), PointsOf(GetParam()));
+}
+
+TEST_P(WholeClosingTest, PostsAllOrNothingWhereTheAccountingHasNoReversal) {
+  const Processes all = SampleProcesses(company.db, "CCNOM");
+  const Processes others(all.begin() + 1, all.end());
+  const Snapshot open = company.Tables();
+  ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+  company.ReopenPeriod();
+  const Snapshot accounted = company.Tables();
+  ASSERT_TRUE(company.Close(others)) << company.log();
+  const Snapshot closed = company.Tables();
+
+  const auto check = [&](bool satisfactory) {
+    EXPECT_EQ(company.period_closed(), satisfactory);
+    if (!satisfactory) {
+      const bool posted = !company.All<Mcp>().empty();
+      const Snapshot& expected = posted ? accounted : open;
+      ASSERT_TRUE(company.Reverse(others)) << company.log();
+      ASSERT_EQ(company.Tables().DifferenceFrom(expected, kUndone + kStamps), "");
+      expected.Restore(company.faults.real(), {"CNS", "CBTN"});
+      ASSERT_TRUE(company.Close(posted ? others : all)) << company.log();
+    }
+    EXPECT_EQ(company.Tables().DifferenceFrom(closed, kRepeated), "");
+  };
+  company.faults.CommitEachStatement();
+  ForEveryFault(
+      company, open, PointsOf(GetParam()), [&] { return company.Close(all); }, check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, WholeClosingTest, testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace kevo
