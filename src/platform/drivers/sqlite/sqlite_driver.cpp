@@ -32,7 +32,7 @@ class SqliteDriver final : public Driver {
   }
 
   Status Run(const Statement& statement, Reply& reply) override {
-    return dropped() ? Dropped() : connection_.Run(statement, reply);
+    return dropped() ? Dropped() : Noted(connection_.Run(statement, reply));
   }
 
   Result<std::vector<std::string>> TableNames() override {
@@ -77,10 +77,18 @@ class SqliteDriver final : public Driver {
 
  private:
   bool dropped() const { return depth_ > 0 && !connection_.in_transaction(); }
-  static Status Dropped() { return Status::Error("El motor descartó las escrituras pendientes"); }
+  Status Dropped() const {
+    return Status::Error(Concat("El motor descartó las escrituras pendientes: ", last_error_));
+  }
+
+  // A run reports its last failure, so those that follow from a dropped group must name the cause.
+  Status Noted(Status status) {
+    if (status.failed()) last_error_ = status.detail();
+    return status;
+  }
 
   Status RunNative(const std::string& statements) {
-    return dropped() ? Dropped() : connection_.RunNative(statements);
+    return dropped() ? Dropped() : Noted(connection_.RunNative(statements));
   }
 
   // Groups and transactions share one transaction of the engine, which the outermost of them owns.
@@ -118,6 +126,7 @@ class SqliteDriver final : public Driver {
 
   SqliteConnection connection_;
   int depth_ = 0;
+  std::string last_error_;
   std::vector<const Table*> logged_;  // The tables of the open transaction; none stands for all.
 };
 
