@@ -44,6 +44,16 @@ TEST_F(ServerTest, OnlyATransactionsOwnTablesWaitForItsCommit) {
   }));
 }
 
+TEST_F(ServerTest, AGroupIsOnDiskWhenItEnds) {
+  Wdum written;
+  EXPECT_TRUE(db.RunAsGroup([&] {
+    company.Add<Exv>({});
+    written = *db.Select<Wdum>(Sql("SELECT pg_current_wal_insert_lsn()")).First();
+  }));
+  EXPECT_TRUE(*db.Exists<Wdum>(Sql("SELECT * WHERE pg_current_wal_flush_lsn() >= ?", written.C1)));
+  EXPECT_EQ(db.Select<Wdum>(Sql("SHOW synchronous_commit")).First()->C1, "on");
+}
+
 TEST_F(ServerTest, ATransactionThatTheServerDropsIsNotCommittedInPart) {
   Database fragile(server.Connect("Protocol=7.4-1"));  // Any failure rolls everything back.
   ASSERT_TRUE(fragile.Begin().ok());

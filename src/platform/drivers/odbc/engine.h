@@ -32,6 +32,10 @@ struct Engine {
   std::string_view mark = {};
   std::string_view find_mark = {};
 
+  // Between these two a commit need not wait for the disk. The second waits for all of them.
+  std::string_view begin_group = {};
+  std::string_view end_group = {};
+
   ColumnDefinition definition;
   // Creates the trigger that gives `copy` the number of a new row.
   std::string (*copy_row_number)(const Table& table, const Column& copy);

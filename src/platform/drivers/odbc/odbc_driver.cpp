@@ -45,11 +45,19 @@ class OdbcDriver final : public Driver {
     procedures_.Add(name, std::move(procedure));
   }
 
-  Status BeginGroup() override { return {}; }
-  Status EndGroup() override { return {}; }
+  Status BeginGroup() override {
+    Status status = main_.RunNative(main_.engine().begin_group).status();
+    in_group_ = status.ok();
+    return status;
+  }
+
+  Status EndGroup() override {
+    in_group_ = false;
+    return main_.RunNative(main_.engine().end_group).status();
+  }
 
   Status Begin(std::span<const Table* const> tables) override {
-    Status status = tables.empty() ? Status() : apart_.emplace().Open(connection_string_);
+    Status status = tables.empty() ? Status() : OpenApart();
     if (status.ok()) status = main_.Begin();
     Cover(status.ok() ? tables : std::span<const Table* const>());
     return status;
@@ -85,6 +93,12 @@ class OdbcDriver final : public Driver {
     return found->empty() ? procedures_.Call(name, statement.values) : main_.Run(statement, reply);
   }
 
+  Status OpenApart() {
+    Status opened = apart_.emplace().Open(connection_string_);
+    if (opened.failed() || !in_group_) return opened;
+    return apart_->RunNative(main_.engine().begin_group).status();
+  }
+
   void Cover(std::span<const Table* const> tables) {
     covered_.assign(tables.begin(), tables.end());
     routes_.clear();
@@ -97,6 +111,7 @@ class OdbcDriver final : public Driver {
   std::vector<const Table*> covered_;
   std::map<std::string, Route, std::less<>> routes_;
   ProcedureRegistry procedures_;
+  bool in_group_ = false;
 };
 
 }  // namespace

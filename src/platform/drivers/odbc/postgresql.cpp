@@ -67,6 +67,10 @@ const Engine kPostgreSql = {
     .find_procedure = "SELECT 1 FROM pg_proc WHERE prokind = 'p' AND UPPER(proname) = ?",
     .mark = "SELECT set_config('kevo.transaction', 'open', true)",
     .find_mark = "SELECT 1 WHERE current_setting('kevo.transaction', true) = 'open'",
+    // The log is written in order, so a server that crashes loses only the latest statements, and a
+    // commit that has to wait for its own entry waits for every earlier one too.
+    .begin_group = "SET synchronous_commit = off",
+    .end_group = "RESET synchronous_commit; SELECT pg_logical_emit_message(true, 'kevo', '')",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
 
