@@ -93,6 +93,7 @@ struct Session {
   std::string procedure;              // The name under which failures reach the error handler.
   bool closing_started = false;       // Whether the latest LIQ2601 came to start a closing.
   bool closing_satisfactory = false;  // How the latest closing or reversal ended.
+  bool settlement_unpaid = false;     // The latest DACA could not make the cheque that was due.
 };
 
 }  // namespace kevo

@@ -1,5 +1,6 @@
 #include "settlement/settings.h"
 
+#include "accounting/common/vouchers.h"
 #include "platform/support/variables.h"
 
 namespace kevo {
@@ -46,8 +47,7 @@ void ReadAccounting(Database& db, SettlementSettings& s, Globals& glo) {
       {"DACA:CONTABILIZA",     "Contabiliza definitva",                                kAlfanumerica, "N", s.accounted},
       {"CCNOM:RUTA",           "RUTA COMPROBANTE CONTABLE",    kAlfanumerica, ".\\DATOS\\COMPROBANTE.TXT", glo.OUPUT},
   });
-  s.posts_by_date = LEERVSV(db, Concat("Fisp:CHQPorFecha", s.voucher_type),
-                            "Contabilizar por Fecha de Aplicacion", kAlfanumerica, "N");
+  s.posts_by_date = PostsByDate(db, s.voucher_type);
 }
 // clang-format on
 

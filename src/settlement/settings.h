@@ -36,7 +36,7 @@ struct SettlementSettings {
   Text<4> voucher_type_of_rule;
   Text<4> period_label;
   Text<20> third_party_from_relations;
-  Text<1> posts_by_date;
+  bool posts_by_date = false;
 };
 
 // Also leaves the name of the voucher report in GLO:OUPUT.

@@ -33,6 +33,7 @@ class SettlementClosing : public Settlement {
 
 void SettlementClosing::Run() {
   session_.zul.PROCESO = "Daca";
+  session_.settlement_unpaid = false;
   report_.RecreateAt(glo_.OUPUT);
   if (clean()) EnterPeriods(*this);
   if (clean()) RunLiquidationClosing();

@@ -50,6 +50,15 @@ TEST_F(ProgramTest, ClosesTheSamplesSettlementOnce) {
   EXPECT_EQ(Tables().DifferenceFrom(closed), "");
 }
 
+TEST_F(ProgramTest, SaysThatASettlementClosedWithoutItsChequeAndWhy) {
+  ASSERT_FALSE(db->Execute(Sql("DELETE FROM BCT")).failed());
+  const ProgramRun run = RunKevo("settle --db a.db --settlement 1");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.output, HasSubstr("1: cerrada, pero NO se generó el documento de pago\n"));
+  EXPECT_THAT(run.output, HasSubstr("No definida en la Tabla BCT"));
+  EXPECT_EQ(db->Fetch<Lqe>(1)->ESTADO, "2");
+}
+
 TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
   std::ofstream("notes.txt") << "These are notes, and no database of any kind.\n";
   const std::string period = " --payroll Q M --period 2026 12 01";

@@ -94,10 +94,11 @@ TEST(SettlementPaymentTest, GoesOnWithoutADocumentThatCannotBeMade) {
     Variables variables;
     const char* change;
     const char* logged;
+    bool was_due = true;
   } kCases[] = {
-      {kByCheque, "UPDATE LQD SET VALOR = 0", " NO Generado por loc:tpNativa G\n"},
-      {kByPayable, "UPDATE LQD SET VALOR = -5",
-       "Neto <= 0 -5\n Movimiento Financiero  NO Generado"},
+      {kByCheque, "UPDATE LQD SET VALOR = 0", " NO Generado por loc:tpNativa G\n", false},
+      {kByPayable, "UPDATE LQD SET VALOR = -5", "Neto <= 0 -5\n Movimiento Financiero  NO Generado",
+       false},
       {kByCheque, "UPDATE LQE SET COD_PAGO = 'ZZ'", "No generado Variable Daca:FormaPagoZZ\n"},
       {kByCheque, "DELETE FROM FPF WHERE FORMA_PAGO = 'CHEQUE'", "Pago CHEQUE No definida"},
       {kByCheque, "DELETE FROM BCT", " Banco 07 Sucursal 1 Cuenta 99 No definida"},
@@ -110,6 +111,7 @@ TEST(SettlementPaymentTest, GoesOnWithoutADocumentThatCannotBeMade) {
     EXPECT_THAT(company.log(), HasSubstr(c.logged));
     EXPECT_EQ(Documents(company), "");
     EXPECT_EQ(company.Only<Lqe>().TABLA_DOC, "");
+    EXPECT_EQ(company.session.settlement_unpaid, c.was_due) << c.change;
   }
 }
 

@@ -10,10 +10,15 @@ ExitStatus Settle(const Options& options) {
   const ExitStatus status = workplace.Open(options, no_screen, Workplace::Host::kWeb);
   if (status != kDone) return status;
 
-  const bool closed = CloseSettlement(workplace.session(), options.settlement);
-  return workplace.Report(
-      closed ? kDone : kRefused,
-      Concat("Liquidación ", options.settlement, ": ", closed ? "cerrada" : "NO cerrada"));
+  Session& session = workplace.session();
+  const std::string subject = Concat("Liquidación ", options.settlement, ": ");
+  if (!CloseSettlement(session, options.settlement)) {
+    return workplace.Report(kRefused, subject + "NO cerrada");
+  }
+  if (session.settlement_unpaid) {
+    return workplace.Report(kRefused, subject + "cerrada, pero NO se generó el documento de pago");
+  }
+  return workplace.Report(kDone, subject + "cerrada");
 }
 
 }  // namespace kevo

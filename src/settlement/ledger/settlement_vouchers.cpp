@@ -10,7 +10,7 @@ VoucherKeys KeysOf(const Settlement& settlement) {
           .TABLA = settlement.keys.TABLA,
           .CNSTABLA = settlement.keys.CNSTABLA,
           .DETALLEMCP = settlement.keys.DETALLEMCP,
-          .by_date = SameWord(settlement.settings().posts_by_date, "S"),
+          .by_date = settlement.settings().posts_by_date,
           .stamp = SettlementStamp};
 }
 

@@ -43,6 +43,7 @@ class PaymentDocument {
   std::optional<NetPayment> Prepare();
   AnalysisIndices FilterImputationIndices(const Ipf& imputation);
   void PayByBankMovement(const NetPayment& payment);
+  Text<16> ReadFormOfPayment();
   template <typename Document>
   void StorePaymentDocumentReference(const std::optional<Document>& document);
 
@@ -96,17 +97,27 @@ AnalysisIndices PaymentDocument::FilterImputationIndices(const Ipf& imputation) 
 }
 
 void PaymentDocument::PayByBankMovement(const NetPayment& payment) {
+  std::optional<Mbc> movement;
+  if (const Text<16> form = ReadFormOfPayment(); !form.empty()) {
+    movement = CREAR_MBC(settlement_, payment, form, banks_.MONEDAP);
+    StorePaymentDocumentReference(movement);
+  }
+  session_.settlement_unpaid = payment.net > 0 && !movement;
+}
+
+// Logs that the variable is empty, if so.
+Text<16> PaymentDocument::ReadFormOfPayment() {
   const bool by_payment_code = SameWord(kind_, "G");
   const std::string variable =
       Concat("Daca:FormaPago", by_payment_code ? session_.lqe.COD_PAGO.str() : "");
   const Text<16> form =
       LEERVSV(session_.db, variable, "Forma de de Pago para Bancos - MBC", kAlfanumerica, "");
   if (form.empty()) {
-    return settlement_.Log(
+    settlement_.Log(
         " Daca:FormaPago No definida en Variables de Usuario Proceso No generado Variable ",
         by_payment_code ? variable : "");
   }
-  StorePaymentDocumentReference(CREAR_MBC(settlement_, payment, form, banks_.MONEDAP));
+  return form;
 }
 
 template <typename Document>
