@@ -2,9 +2,12 @@
 
 namespace kevo {
 
+// A NULL year or number was read, and so journalled, as 0.
 Result<Vac> FindVacation(Database& db, std::string_view employee, int year, int cns) {
-  const Sql row("SELECT * FROM VAC WHERE VAC.EMPLEADO = ? AND VAC.ANO = ? AND VAC.CNS = ?",
-                employee, year, cns);
+  const Sql row(
+      "SELECT * FROM VAC WHERE VAC.EMPLEADO = ? AND COALESCE(VAC.ANO, 0) = ?"
+      " AND COALESCE(VAC.CNS, 0) = ? ORDER BY VAC.CNSVAC",
+      employee, year, cns);
   return db.Select<Vac>(row).First();
 }
 
