@@ -70,15 +70,38 @@ class RandomClosingTest : public testing::TestWithParam<int> {
     }
   }
 
-  // Closes, reverses and closes again. False when the closing is refused.
-  bool CloseTwice(const Processes& processes) {
-    const Snapshot open = company.Tables();
-    const bool satisfactory = company.Close(processes);
-    const Snapshot closed = company.Tables();
-    EXPECT_EQ(company.period_closed(), satisfactory);
-    EXPECT_TRUE(company.Reverse(processes)) << company.log();
+  // In two random lots, so that processes that share a row give it back in either order.
+  void ExpectReversalTo(const Snapshot& open, const Processes& processes) {
+    Processes lots[2];
+    for (const std::string& name : processes) lots[company.dice.Between(0, 1)].push_back(name);
+    for (const Processes& lot : lots) {
+      EXPECT_TRUE(lot.empty() || company.Reverse(lot)) << company.log();
+    }
     EXPECT_EQ(company.Tables().DifferenceFrom(open, kUndone + kOfNulls), "");
     open.Restore(company.faults.real(), {"CNS", "CBTN"});
+  }
+
+  void CloseWithAFault(const Processes& processes, int operations) {
+    const auto persistence =
+        company.dice.OneIn(2) ? FaultyDriver::kOnce : FaultyDriver::kFromThenOn;
+    company.faults.CommitEachStatement();
+    company.faults.FailOperation(company.dice.Between(1, operations), persistence);
+    company.Close(processes);
+    company.faults.Heal();
+  }
+
+  // Closes three times, the second with a fault, and reverses in between. False when refused.
+  bool CloseRepeatedly(const Processes& processes) {
+    const Snapshot open = company.Tables();
+    company.faults.sent().clear();
+    const bool satisfactory = company.Close(processes);
+    int operations = 0;
+    for (const auto& [statement, times] : company.faults.sent()) operations += times;
+    const Snapshot closed = company.Tables();
+    EXPECT_EQ(company.period_closed(), satisfactory);
+    ExpectReversalTo(open, processes);
+    CloseWithAFault(processes, operations);
+    ExpectReversalTo(open, processes);
     EXPECT_EQ(company.Close(processes), satisfactory);
     EXPECT_EQ(company.Tables().DifferenceFrom(closed, kRepeated + kOfNulls), "");
     return satisfactory;
@@ -93,7 +116,7 @@ class RandomClosingTest : public testing::TestWithParam<int> {
     }
     company.ReopenPeriod();
     std::erase(others, "CCNIF");
-    return CloseTwice(others);
+    return CloseRepeatedly(others);
   }
 
   RandomCompany company{GetParam()};
@@ -107,7 +130,8 @@ TEST_P(RandomClosingTest, KeepsTheBooksAndUndoesExactly) {
     const bool damaged = period == kPeriods;
     if (damaged) company.Damage();
     company.session.rru.Recreate();
-    const bool closed = GetParam() % 3 == 0 ? CloseWithStandardAccounting(all) : CloseTwice(all);
+    const bool closed =
+        GetParam() % 3 == 0 ? CloseWithStandardAccounting(all) : CloseRepeatedly(all);
     ASSERT_TRUE(closed || damaged) << company.log();
     if (closed) ExpectInvariants();
   }

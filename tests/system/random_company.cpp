@@ -17,6 +17,7 @@ bool IsRegular(const Mlq& movement) { return movement.CONCEPTO.str()[1] == '0'; 
 RandomCompany::RandomCompany(int seed) : TestCompany(kEmpty), dice(seed) {
   EXPECT_TRUE(WriteSampleCompany(db, dice.Between(1, 24)).ok());
   ChooseSettings();
+  Add<Cad>({{"AGRUPACION", "CESANTIAS"}, {"CONCEPTO", "1302"}});
   GiveOddCodes();
   for (const auto& [table, assignments] : kStartingStates) Vary(table, assignments, 3);
   usual_movements_ = All<Mlq>();
@@ -90,14 +91,30 @@ void RandomCompany::Retire(const Emp& employee) {
   Execute(
       Sql("UPDATE EMP SET ESTADO = 'R', F_RETIRO = ? WHERE EMPLEADO = ?", day, employee.EMPLEADO));
   if (dice.OneIn(4)) return;
-  Add<Lqe>({{"EMPLEADO", employee.EMPLEADO},
-            {"TIPO_NOM", period.TIPO_NOM},
-            {"CLASE_NOM", period.CLASE_NOM},
-            {"NROCONTRATO", employee.NROCONTRATO},
-            {"F_RETIRO", day},
-            {"F_LIQUIDACION", day},
-            {"PER_PRO_ACUM", Concat(period.ANO, period.MES, period.PERIODO)},
-            {"ESTADO", "1"}});
+  const Lqe settlement = Add<Lqe>({{"EMPLEADO", employee.EMPLEADO},
+                                   {"TIPO_NOM", period.TIPO_NOM},
+                                   {"CLASE_NOM", period.CLASE_NOM},
+                                   {"NROCONTRATO", employee.NROCONTRATO},
+                                   {"F_RETIRO", day},
+                                   {"F_LIQUIDACION", day},
+                                   {"PER_PRO_ACUM", Concat(period.ANO, period.MES, period.PERIODO)},
+                                   {"ESTADO", "1"}});
+  PaySeverance(settlement);
+}
+
+// Both the severance closing and the vacation closing may write last year's row.
+void RandomCompany::PaySeverance(const Lqe& settlement) {
+  Execute(Sql(
+      "INSERT OR IGNORE INTO CES (EMPLEADO, F_LIQ, TIPO, ESTADO) VALUES (?, '2025-12-31', 'C', ?)",
+      settlement.EMPLEADO, dice.OneIn(3) ? "3" : "2"));
+  for (const char* concept_code : {"1300", "1301", "1302", "1303"}) {
+    if (dice.OneIn(3)) continue;
+    Add<Lqd>({{"CNS_LQE", settlement.CNS},
+              {"EMPLEADO", settlement.EMPLEADO},
+              {"F_RETIRO", settlement.F_RETIRO},
+              {"CONCEPTO", concept_code},
+              {"VALOR", dice.Between(-1000, 9999) / 100.0}});
+  }
 }
 
 void RandomCompany::Damage() {

@@ -26,6 +26,7 @@ class RandomCompany : public TestCompany {
   void OpenNextPeriod();
   void AddMovements();
   void Retire(const Emp& employee);
+  void PaySeverance(const Lqe& settlement);
   void Vary(std::string_view table, const std::vector<std::string_view>& assignments, int one_in,
             std::string_view where = "1");
   void TurnBlanksToNulls();

@@ -27,7 +27,7 @@ const std::vector<SettingValues> kSettingValues = {
     {"VAC:CNSEXTRALEGALES", {"8", "2", "0"}},
     {"VAC:DIA31C",          {"", "1", "2", "3"}},
     {"CES:FNCFONDO",        {"XX", "Ñ'", "LARGO"}},
-    {"Vesk:Agrup_Ces_Ant",  {"", "EXTRAS"}},
+    {"Vesk:Agrup_Ces_Ant",  {"", "CESANTIAS", "CESANTIAS"}},
     {"Cacum:Motor",         {"MSSQL", "INFORMIX", ""}},
     {"Rimba:RotaDias",      {"S", "N"}},
     {"DACA:AGRUP_OGR",      {"TEMPORAL", "REPARTO", ""}},
@@ -47,7 +47,8 @@ const std::vector<std::string_view> kTraceSwitches = {
 
 const std::vector<Variation> kStartingStates = {
     {"EMP",  {"APELLIDO = 'D''Ávila \"Ñ\" 100%; --'", "NOMBRE = printf('%.200c', 'x') || 'é'",
-              "NROCONTRATO = ''", "CLASE_DNH = 'M'", "PROCEDIMTO = '2', PORC_RFTE = 3.5"}},
+              "NROCONTRATO = ''", "CLASE_DNH = 'M'", "PROCEDIMTO = '2', PORC_RFTE = 3.5",
+              "TIPO_NOM = 'M', CLASE_NOM = 'X'"}},
     {"CPT",  {"DESCRIPCION = 'Año d''or ' || printf('%.70c', 'x')"}},
     {"PMP",  {"DEL_PREST = 'S'", "GEN_AUX = ''"}},
     {"MAM",  {"DLL_ABO = 'PACCT'", "DLL_ABO = 'PATKP'", "DLL_ABO = 'PAFIN'", "DLL_ABO = 'PAP96'"}},
@@ -55,7 +56,8 @@ const std::vector<Variation> kStartingStates = {
     {"VCP",  {"VALOR = IIF(VARIABLE = 'MspTp_Amortiza', 'CONSUMO', VALOR)",
               "VALOR = IIF(VARIABLE = 'MspTp_Amortiza', 'VIVIENDA', VALOR)"}},
     {"MSP",  {"MONTO = CUOTA, MONTO_T = CUOTA, ACUM_PAG = 0", "REFERENCIA = 'Pagaré d''Ñ'"}},
-    {"LIB",  {"VALOR = 0", "VALOR = VALOR / 2", "CPTO_ASOC = '1001'", "TP_CUOTA = '2'"}},
+    {"LIB",  {"VALOR = 0", "VALOR = VALOR / 2", "TP_CUOTA = '2'", "CPTO_ASOC = '1001'",
+              "CPTO_ASOC = '1001', TP_ASOC = 'R'", "CPTO_ASOC = '1001', VAL_POR = 'P'"}},
     {"OGR",  {"PORCENTAJE = 33.33", "PORCENTAJE = 120", "PORCENTAJE = 0", "DESCRIPCION = 'L''año'"}},
     {"CES",  {"FNCFONDO = 'F1'", "ESTADO = '3'", "CES_PAG = 0", "F_LIQ = '2026-12-31'"}},
     {"NVN",  {"ANO_ACU = ''", "MES_ACU = '11'", "VALOR = -VALOR", "HORAS = 0"}},
@@ -76,7 +78,7 @@ const std::vector<Variation> kChangesBetweenPeriods = {
     {"REE",  {"F_FIN = NULL", "F_INI = date(F_INI, '+15 days')", "ESTADO = ''"}},
     {"PTU",  {"CANT_PRD = 0", "IND_REPITE = 'N'", "ACUM_PRD = -1", "CNS = 1"}},
     {"VAC",  {"DIAS_P = 0", "DIAS_T = -1", "IND_DINERO = '1', DIAS_DIN = 2.5", "INDPER = '1'",
-              "IND_VAC = '1'", "ANO = ANO - 1",
+              "IND_VAC = '1'", "ANO = ANO - 1", "CNS = NULL",
               "ESTADO = '1', IND_VAC = '1', F_SAL_R = '2026-12-20', F_REG_R = '2027-01-12'",
               "IND_SUSP = '1', SUSP = '1', DIAS_SUSP = 1, F_IS = F_SAL_R, F_FS = F_SAL_R"}},
 };
@@ -85,6 +87,7 @@ const std::vector<std::string_view> kOddMovements = {
     "VALOR = 0", "VALOR = 0.01", "VALOR = -VALOR", "VALOR = ROUND(VALOR * 3, 2)", "VALOR = NULL",
     "HORAS = -HORAS", "HORAS = NULL", "CANTIDAD = 1.5", "ESTADO = '1'", "ESTADO = '2'",
     "ESTADO = NULL", "ACUMULA = 'N'", "NROCONTRATO = ''", "CCOSTO = 'CC02'", "N_PRESTAMO = 'd''ñ'",
+    "CPTO_ASOC = '1001'", "CPTO_ASOC = '1001', VALOR = 0.1",
 };
 
 const std::vector<Variation> kDamage = {
