@@ -1,5 +1,6 @@
 #include "closing/closing_start.h"
 
+#include "closing/period_lock.h"
 #include "closing/process_table.h"
 #include "closing/run_window.h"
 #include "closing/verification.h"
@@ -85,6 +86,10 @@ void ClosingStart::ShowLog(std::uintmax_t size_at_start) {
 }
 
 void ClosingStart::BuildQueueAndRun() {
+  const PeriodLock lock(session_.db, glo_.period());
+  if (lock.status().failed()) {
+    return Tell(lock.status().detail(), "Proceso de Cierre NO Continuado", " ");
+  }
   const int failures_before = session_.db.failures();
   const Text<20> borrarexv = ReadBorrarExv(session_.db);
   if (!BuildQueue()) return;

@@ -1,3 +1,4 @@
+#include "closing/period_lock.h"
 #include "tests/support/program.h"
 #include "tests/support/server_database.h"
 #include "tests/support/test_company.h"
@@ -26,6 +27,7 @@ TEST_F(ServerProgramTest, SaysWhyItCannotConnectAndNeverShowsThePassword) {
       {server.argument() + "';Pwd=s3cret'", "password authentication failed"},
       {server.argument() + "';Port=1'", "Connection refused"},
       {"'odbc:Driver=Nada PWD=s3cret;Uid=ana'", "Nada PWD=***"},
+      {"'Driver=Nada;Pwd=s3cret'", "debe empezar por odbc:"},
       {server.argument() + "';Uid=ana,Password={s3cret}'", "ODBC no se puede abrir"},
   };
   for (const auto& c : kCases) {
@@ -56,6 +58,45 @@ TEST_F(ServerProgramTest, AClosingThatLosesItsConnectionLeavesThePeriodOpenAndCa
   EXPECT_EQ(Kevo(kClose + " --only CEMBA --reverse").status, 0);
   EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(open, {"VSV"}), "");
   EXPECT_EQ(Kevo(kClose + " --only CEMBA").status, 0);
+}
+
+TEST_F(ServerProgramTest, APeriodIsClosedByOneConnectionAtATime) {
+  ASSERT_EQ(Kevo("sample --employees 3").status, 0);
+  Database db(server.Connect());
+  const Snapshot open(db.driver());
+  PayrollPeriod period;
+  std::tie(period.TIPO_NOM, period.CLASE_NOM) = std::pair("Q", "M");
+  std::tie(period.ANO, period.MES, period.PERIODO) = std::tuple("2026", "12", "01");
+  {
+    const PeriodLock theirs(db, period);
+    const ProgramRun refused = Kevo(kClose);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.output, HasSubstr("Otro cierre está usando este período"));
+    EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(open, {"VSV"}), "");
+  }
+  period.CLASE_NOM = "X";
+  const PeriodLock of_another_payroll(db, period);
+  EXPECT_EQ(Kevo(kClose).status, 0);
+}
+
+TEST_F(ServerProgramTest, RightsToTheTablesAreEnoughToCloseAndReverse) {
+  ASSERT_EQ(Kevo("sample --employees 30").status, 0);
+  Database db(server.Connect());
+  const Identifier user = *Identifier::From("clerk");
+  ASSERT_TRUE(
+      db.Execute(Sql("DROP ROLE IF EXISTS ?; CREATE ROLE ? LOGIN PASSWORD 'c1erk'", user, user)));
+  ASSERT_TRUE(db.Execute(
+      Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO ?", user)));
+  const std::string as_user = " --db " + server.argument() + "';Uid=clerk;Pwd=c1erk'";
+
+  for (const char* how : {" --only CACUM,CPRES", " --only CACUM,CPRES --reverse", ""}) {
+    const ProgramRun run = RunKevo(kClose + how + as_user);
+    EXPECT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(db.Execute(Sql("UPDATE CPR SET ESTADO = ''")));
+  }
+  Exv numbered;
+  numbered.ID = 7;
+  EXPECT_TRUE(Database(server.Connect("Uid=clerk;Pwd=c1erk")).Insert(numbered).ok());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "accounting/financial/voucher_procedure.h"
 #include "platform/drivers/odbc/odbc_driver.h"
+#include "platform/drivers/odbc/passwords.h"
 #include "platform/drivers/sqlite/sqlite_driver.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text_file.h"
@@ -21,6 +22,10 @@ Status Refusal(const DatabaseName& name, std::string_view reason, std::string_vi
 }
 
 Result<Connection> Connect(const DatabaseName& name, IfMissing if_missing) {
+  // The name of a file is shown in every message, and names the log.
+  if (HidePasswords(name.shown(), name.shown()) != name.shown()) {
+    return Status::Error("Una cadena de conexión debe empezar por odbc:");
+  }
   // An absolute path is never one of the names that SQLite gives a meaning of its own.
   std::error_code ignored;
   const std::filesystem::path file = std::filesystem::absolute(LocalPath(name.shown()), ignored);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/data/named_locks.h"
 #include "platform/drivers/dialect.h"
 #include "platform/drivers/odbc/odbc_connection.h"
 #include "platform/drivers/procedure_registry.h"
@@ -9,7 +10,7 @@
 namespace kevo {
 namespace {
 
-class OdbcDriver final : public Driver {
+class OdbcDriver final : public Driver, public NamedLocks {
  public:
   explicit OdbcDriver(std::string connection_string)
       : connection_string_(std::move(connection_string)) {}
@@ -73,6 +74,16 @@ class OdbcDriver final : public Driver {
     return main_.Rollback();
   }
 
+  Result<bool> TryLock(std::string_view name) override {
+    const auto taken = RunWithName(main_.engine().try_lock, name);
+    if (taken.failed()) return taken.status();
+    return !taken->empty() || main_.engine().try_lock.empty();
+  }
+
+  Status Unlock(std::string_view name) override {
+    return RunWithName(main_.engine().unlock, name).status();
+  }
+
  private:
   struct Route {
     std::optional<std::string> procedure;  // Set for an EXEC or CALL.
@@ -85,10 +96,14 @@ class OdbcDriver final : public Driver {
     return routes_.emplace(text, std::move(route)).first->second;
   }
 
+  Result<std::vector<std::string>> RunWithName(std::string_view text, std::string_view name) {
+    const Cell values[] = {ToCell(name)};
+    return main_.RunNative(text, values);
+  }
+
   // `name` is a copy because a procedure may begin a transaction, which forgets the routes.
   Status Call(std::string name, const Statement& statement, Reply& reply) {
-    const Cell wanted[] = {ToCell(name)};
-    const auto found = main_.RunNative(main_.engine().find_procedure, wanted);
+    const auto found = RunWithName(main_.engine().find_procedure, name);
     if (found.failed()) return found.status();
     return found->empty() ? procedures_.Call(name, statement.values) : main_.Run(statement, reply);
   }

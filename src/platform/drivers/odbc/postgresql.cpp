@@ -19,12 +19,18 @@ constexpr Dialect kDialect = {
     .wrappings = kWrappings,
     .sorts_null_last = true};
 
-// A sequence knows nothing of the numbers that rows bring, and would come to give them again.
+// A sequence knows nothing of the numbers that rows bring, and would come to give them again. A
+// user with rights to the tables alone can neither read nor move it, but must be able to put rows
+// back: their numbers are ones that it has given already.
 std::string MoveSequencePast(const Table& table) {
   const std::string_view number = table.row_number()->name;
   const std::string sequence =
       Concat("pg_get_serial_sequence('", table.name, "', lower('", number, "'))");
-  return Concat("CASE WHEN ", number, " > COALESCE(pg_sequence_last_value(", sequence,
+  const auto may = [&](std::string_view right) {
+    return Concat("has_sequence_privilege(", sequence, ", '", right, "')");
+  };
+  return Concat("CASE WHEN NOT (", may("SELECT, USAGE"), " AND ", may("UPDATE"),
+                ") THEN NULL WHEN ", number, " > COALESCE(pg_sequence_last_value(", sequence,
                 "), 0) THEN setval(", sequence, ", ", number, ") END");
 }
 
@@ -71,6 +77,9 @@ const Engine kPostgreSql = {
     // commit that has to wait for its own entry waits for every earlier one too.
     .begin_group = "SET synchronous_commit = off",
     .end_group = "RESET synchronous_commit; SELECT pg_logical_emit_message(true, 'kevo', '')",
+    // These locks span the database, whose other schemas may hold other companies.
+    .try_lock = "SELECT 1 WHERE pg_try_advisory_lock(hashtextextended(current_schema() || ?, 0))",
+    .unlock = "SELECT pg_advisory_unlock(hashtextextended(current_schema() || ?, 0))",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
 

@@ -41,6 +41,10 @@ const Engine kSqlServer = {
     .table_names = "SELECT UPPER(name) FROM sys.tables WHERE is_ms_shipped = 0",
     .find_procedure = "SELECT 1 FROM sys.procedures WHERE UPPER(name) = ?",
     .find_mark = "SELECT 1 WHERE XACT_STATE() = 1",
+    .try_lock =
+        "DECLARE @taken INT; EXEC @taken = sp_getapplock ?, 'Exclusive', 'Session', 0;"
+        " SELECT 1 WHERE @taken >= 0",
+    .unlock = "EXEC sp_releaseapplock ?, 'Session'",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
 
