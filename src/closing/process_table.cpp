@@ -18,7 +18,7 @@ Sql RunOfProcess(const Session& session, std::string_view process) {
 }
 
 Result<bool> ProcessRan(Session& session, std::string_view process) {
-  const Result<bool> ran = session.db.Exists<Pcid>(RunOfProcess(session, process));
+  Result<bool> ran = session.db.Exists<Pcid>(RunOfProcess(session, process));
   ReportFailedRead(session, ran.status(), "PCID");
   return ran;
 }

@@ -109,7 +109,7 @@ void AccountingReversal::Delete(std::string_view label, const Sql& sql) {
 
 std::string BuildVoucherKeys(Process& run, std::string_view voucher_type) {
   const std::string period = PeriodPart(run.session());
-  const std::string key = FinancialKey(run.session());
+  std::string key = FinancialKey(run.session());
   run.Log(" GLOC:CNSTABLA ", Text<40>(Concat(period, voucher_type, voucher_type)));
   run.Log(" gloc:cnstablaDET ", kLinesTable, period);
   run.Log(" GLOC:DETALLEMCP ", key);

@@ -79,7 +79,7 @@ bool PayrollLines::PostAccountingRules() {
 
 Sql PayrollLines::PayrollRules() {
   run_.Trace(" Antes de Abrir el CCU");
-  const Sql rules(
+  Sql rules(
       "SELECT * FROM CCU WHERE CCU.TP_FTE = ? AND CCU.IDF_PRV = ??"
       " ORDER BY CCU.CONCEPTO,CCU.CUENTA,CCU.CNSCCU",
       "L", "N", financial_ ? Sql(" AND CCU.COMPROBANTE = ?", financial_->CBTE) : Sql());

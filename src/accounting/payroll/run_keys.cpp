@@ -37,8 +37,7 @@ Sql VouchersOfRun(std::string_view DETALLEMCP) {
 
 Sql LinesOfPeriod(const Session& session, bool any_month) {
   const Globals& glo = session.glo;
-  const Sql lines("MCN.ANO_N = ? AND MCN.MES_N = ? AND MCN.PERIODO_N = ?", glo.ANO, glo.MES,
-                  glo.PRD);
+  Sql lines("MCN.ANO_N = ? AND MCN.MES_N = ? AND MCN.PERIODO_N = ?", glo.ANO, glo.MES, glo.PRD);
   if (any_month) return lines;
   return lines + Sql(" AND MCN.ANO = ? AND MCN.MES = ?", session.cpc.ANO, session.cpc.MES);
 }

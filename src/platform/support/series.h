@@ -14,7 +14,7 @@ template <typename Row, typename... Key>
 Result<Row> AdvanceSeries(Database& db, const Key&... key) {
   constexpr int kMostAttempts = 1000;
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-    const Result<Row> before = db.Fetch<Row>(key...);
+    Result<Row> before = db.Fetch<Row>(key...);
     if (!before) return before;
     if (before->CONSECUTIVO == std::numeric_limits<int>::max()) break;
     Row after = *before;

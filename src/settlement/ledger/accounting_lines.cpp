@@ -114,7 +114,7 @@ Text<20> SettlementAccountingLines::SubstituteAccount(const Ccu& rule,
   const Text<20> asked = rule.CUENTA;
   settlement_.Trace("INI - PAR_SUST, CONCEPTO  ", rule.CONCEPTO, " CUENTA ", asked, " CCOSTO ",
                     structure_value, " loc:fuente LQD");
-  const Text<20> account = link_.O_VERCPSRT(
+  Text<20> account = link_.O_VERCPSRT(
       {rule.CONCEPTO, asked, structure_value, settlement_.integral_salary(), "LQE"});
   settlement_.Trace(" DESPUES DE O_VERCpsRT, CUENTA  ", account);
   return account;

@@ -91,7 +91,7 @@ std::optional<NetPayment> PaymentDocument::Prepare() {
 }
 
 AnalysisIndices PaymentDocument::FilterImputationIndices(const Ipf& imputation) {
-  const AnalysisIndices indices = IndicesOf(session_.lqe);
+  AnalysisIndices indices = IndicesOf(session_.lqe);
   if (!FiltersIndices(kind_)) return indices;
   return FilterIndices(indices, settlement_.books().LoadImputationIndices(imputation.IMPUTACION));
 }

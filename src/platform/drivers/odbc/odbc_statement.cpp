@@ -93,8 +93,8 @@ CellReader ReaderOf(SQLHSTMT statement, SQLUSMALLINT column) {
 
 SQLRETURN ReadRows(SQLHSTMT statement, Reply& reply) {
   std::vector<CellReader> readers;
-  for (SQLUSMALLINT column = 1; column <= reply.width; ++column) {
-    readers.push_back(ReaderOf(statement, column));
+  for (std::size_t column = 1; column <= reply.width; ++column) {
+    readers.push_back(ReaderOf(statement, static_cast<SQLUSMALLINT>(column)));
   }
   SQLRETURN result = SQLFetch(statement);
   for (; SQL_SUCCEEDED(result); result = SQLFetch(statement)) {
