@@ -166,6 +166,8 @@ bool AccountPayments(AccountingRun& run, StandardSettings settings,
                      std::string_view third_party_type) {
   run.Trace("            INICIA CHEQUES Y TRANSFERENCIA                         ");
   ReadPaymentSettings(run.db(), settings);
+  // The lines outlast a rollback, and the next run finds them only under the right voucher type.
+  if (!run.clean()) return false;
   run.Trace(
       " ***************INICA CONTABILIZACION CHEQUES Y "
       "TRANSFERENCIA********************************** ");
