@@ -43,6 +43,7 @@ Pcid EntryAbout(std::string_view tag, const Vac& vacation) {
 
 Pcid EntryFor(const Change& change, const Vac& vacation, std::string_view state) {
   Pcid entry = EntryAbout(change.tag, vacation);
+  if (vacation.CNSVAC != 0) entry.CNSDEMODULO = Concat(vacation.CNSVAC);
   entry.F1 = vacation.*change.first;
   entry.F2 = vacation.*change.last;
   entry.ESTADO = state;

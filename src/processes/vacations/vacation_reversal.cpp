@@ -12,11 +12,19 @@ bool HasAnyTag(const Pcid& entry, std::initializer_list<std::string_view> tags) 
   return std::ranges::any_of(tags, [&](std::string_view tag) { return HasTag(entry, tag); });
 }
 
+// Rows whose year or number is NULL escape the unique index, and only their row number parts them.
+Result<Vac> JournalledVacation(Database& db, const Pcid& entry) {
+  const Result<Vac> row = db.Fetch<Vac>(ToInt(entry.CNSDEMODULO));
+  const bool same =
+      row && row->EMPLEADO == entry.EMPLEADO && row->ANO == entry.ANOVAC && row->CNS == entry.CNS;
+  return same || row.failed() ? row : FindVacation(db, entry.EMPLEADO, entry.ANOVAC, entry.CNS);
+}
+
 // A row's entries must be undone in order, for an older one may take away the dates by which a
 // newer one knows the row. So after a failure the rest wait for the next reversal.
 void ReverseVacation(VacationProcess& process, const Pcid& entry) {
   if (!process.clean()) return;
-  const Result<Vac> vacation = FindVacation(process.db(), entry.EMPLEADO, entry.ANOVAC, entry.CNS);
+  const Result<Vac> vacation = JournalledVacation(process.db(), entry);
   process.StopOnFailure(vacation.status(), " REVERSE VAC ");
   if (!vacation) return;
   if (HasTag(entry, kCreationTag)) return process.db().Delete(*vacation).Unreported();
