@@ -1,7 +1,5 @@
 #include "loans/instalment_journal.h"
 
-#include "loans/halt.h"
-
 namespace kevo {
 namespace {
 
@@ -59,7 +57,7 @@ Status InstalmentJournal::Add(Lib instalment) {
 void InstalmentJournal::DeleteInstalments(const Msp& loan) {
   const Sql plan =
       InstalmentsOf(loan.EMPLEADO, loan.N_PRESTAMO) + Sql(" ORDER BY LIB.FECHA,LIB.CUOTA_P");
-  for (const Lib& instalment : SelectOrHalt<Lib>(process_, plan, {.label = " LIB  "})) {
+  for (const Lib& instalment : process_.Select<Lib>(plan, kReadingInstalments)) {
     register_.Remove(EntryFor(kDeleted, instalment), instalment).Unreported();
   }
 }

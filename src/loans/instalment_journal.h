@@ -28,6 +28,8 @@ class InstalmentJournal {
   RunRegister& register_;
 };
 
+inline constexpr StopMessage kReadingInstalments = CopiesAndStops("{error} LIB  {detail}");
+
 // The instalments of a loan. More conditions and an order may be added to it.
 Sql InstalmentsOf(std::string_view employee, std::string_view loan_number);
 

@@ -51,7 +51,7 @@ Selection<Lib> InstalmentPlan::SelectInstalments(const Mlq& movement) {
                       movement.CONCEPTO, AssociatedWith(movement.CPTO_ASOC), "1");
   if (options_.traces == Traces::kStatement) process_.Trace("FILTRADO LIB ", sql);
   TraceStep(" MIRAR LIB  VALOR_A$ ", movement.VALOR, " FILTRO ", sql);
-  return SelectOrHalt<Lib>(process_, sql, options_.halt);
+  return process_.Select<Lib>(sql, options_.on_failure);
 }
 
 Decimal InstalmentPlan::Spend(const Lib& instalment, const Mlq& movement, Decimal remaining) {
@@ -85,10 +85,9 @@ void InstalmentPlan::Renew(const Mlq& movement) {
 }
 
 bool InstalmentPlan::FindLastInstalmentNumber(const Mlq& movement) {
-  const Selection<Lib> plan = SelectOrHalt<Lib>(
-      process_,
-      InstalmentsOf(movement.EMPLEADO, movement.N_PRESTAMO) + Sql(" ORDER BY LIB.CUOTA_P"),
-      {.label = " LIB  "});
+  const Sql by_number =
+      InstalmentsOf(movement.EMPLEADO, movement.N_PRESTAMO) + Sql(" ORDER BY LIB.CUOTA_P");
+  const Selection<Lib> plan = process_.Select<Lib>(by_number, kReadingInstalments);
   last_number_.clear();
   for (const Lib& instalment : plan) last_number_ = instalment.CUOTA_P;
   return !plan.failed();

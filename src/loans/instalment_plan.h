@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "loans/halt.h"
 #include "loans/instalment_journal.h"
 
 namespace kevo {
@@ -12,7 +11,7 @@ class InstalmentPlan {
  public:
   enum class Traces { kNothing, kStatement, kEveryStep };
   struct Options {
-    Halt halt;
+    StopMessage on_failure = kReadingInstalments;  // Of the selection of those to pay.
     Traces traces = Traces::kNothing;
     Text<5> LibSaldo = {};  // "S": instalments of an associated concept are paid like the others.
   };

@@ -46,13 +46,9 @@ void LoanClosing::Run() {
 
 std::vector<AmortizationType> LoanClosing::ReadAmortizationTypes() {
   const Sql sql(" SELECT MAM.TP_AMORTIZA, MAM.DLL_ABO FROM MAM ORDER BY MAM.TP_AMORTIZA");
-  const Selection<Wdum> rows = db_.Select<Wdum>(sql);
-  if (const Status& status = rows.status(); status.failed()) {
-    session_.CopyAndStop(sql.ToString(),
-                         Concat(sql, " ERROR ", status.text(), " WDUM MAM ", status.detail()));
-  }
   std::vector<AmortizationType> types;
-  for (const Wdum& row : rows) {
+  for (const Wdum& row :
+       Select<Wdum>(sql, CopiesAndStops("{statement} ERROR {error} WDUM MAM {detail}"))) {
     if (!row.C2.empty()) types.push_back({Upper(row.C1), Upper(row.C2)});
   }
   std::ranges::stable_sort(types, {}, &AmortizationType::TP_AMORTIZA);

@@ -68,7 +68,12 @@ class Settlement : public Procedure {
   }
   bool refused() const { return refused_; }
 
+  // Every statement is reported in the one way, also those that the loan ledgers send.
   void CheckSqlResult(const Status& status, const Sql& sql) override;
+  void CheckStatement(const Status& status, const Sql& sql,
+                      const StopMessage& /*message*/) override {
+    CheckSqlResult(status, sql);
+  }
 
   SettlementKeys keys;
 

@@ -20,7 +20,8 @@ class FinancialAccounting : public AccountingRun {
 
  private:
   void CheckSqlResult(const Status& status, const Sql& sql) override;
-  void CheckStatement(const Status& status, const Sql& sql, std::string_view /*wording*/) override {
+  void CheckStatement(const Status& status, const Sql& sql,
+                      const StopMessage& /*message*/) override {
     CheckSqlResult(status, sql);
   }
 
@@ -143,9 +144,7 @@ void FinancialAccounting::AddPcidRow() {
 }
 
 void FinancialAccounting::CheckSqlResult(const Status& status, const Sql& sql) {
-  if (status.failed()) {
-    session_.LogAndStop(sql.ToString(), Concat(status.text(), "   ", status.detail(), " ", sql));
-  }
+  StopOnFailure(status, kLogsStatement);
   Trace(sql);
 }
 

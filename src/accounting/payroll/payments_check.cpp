@@ -30,20 +30,28 @@ std::vector<std::string_view> TransferStates(std::string_view choice) {
   return {"2"};
 }
 
+// What a sum is of, as its trace and its stop message say it.
+struct Summed {
+  std::string_view subject;
+  StopMessage on_failure;
+};
+
+constexpr Summed kPayroll = {"NOMINA", CopiesAndStops("{error} SUM MLQ {detail} {statement}")};
+constexpr Summed kCheques = {"CHEQUES", CopiesAndStops("{error} SUM CHQ {detail} {statement}")};
+constexpr Summed kTransfers = {"TRANSFERENCIA",
+                               CopiesAndStops("{error} SUM CHQT {detail} {statement}")};
+
 // Reads sums until one fails.
 class SumReader {
  public:
   SumReader(AccountingRun& run, bool traced) : run_(run), traced_(traced) {}
 
-  Wdum Row(std::string_view subject, std::string_view table, const Sql& sql) {
+  Wdum Row(const Summed& summed, const Sql& sql) {
     if (!run_.clean()) return {};
-    if (traced_) run_.Log(" FILTRADO VERIFICA ", subject, " ", sql);
-    const std::string wording = Concat("{error} SUM ", table, " {detail} {statement}");
-    return *run_.SelectOrStop<Wdum>(sql, wording).First();
+    if (traced_) run_.Log(" FILTRADO VERIFICA ", summed.subject, " ", sql);
+    return *run_.Select<Wdum>(sql, summed.on_failure).First();
   }
-  Decimal Sum(std::string_view subject, std::string_view table, const Sql& sql) {
-    return Decimal::Parse(Row(subject, table, sql).C1);
-  }
+  Decimal Sum(const Summed& summed, const Sql& sql) { return Decimal::Parse(Row(summed, sql).C1); }
 
  private:
   AccountingRun& run_;
@@ -54,12 +62,11 @@ Totals VERIFICA_NOMINA(AccountingRun& run) {
   const PayrollPeriod& period = run.period();
   SumReader reader(run, run.tracing());
   Totals totals;
-  totals.NOMINA =
-      reader.Sum("NOMINA", "MLQ", Sql("SELECT ? ?", NetPay(), SettledMovements(period)));
-  totals.CHEQUES = reader.Sum("CHEQUES", "CHQ",
-                              Sql("SELECT SUM(CHQ.VALOR) FROM CHQ WHERE ? AND CHQ.ESTADO <> ?",
-                                  InPeriod("CHQ", period), "9"));
-  totals.TRANSFERENCIA = reader.Sum("TRANSFERENCIA", "CHQT", SumOfTransfers(period));
+  totals.NOMINA = reader.Sum(kPayroll, Sql("SELECT ? ?", NetPay(), SettledMovements(period)));
+  totals.CHEQUES =
+      reader.Sum(kCheques, Sql("SELECT SUM(CHQ.VALOR) FROM CHQ WHERE ? AND CHQ.ESTADO <> ?",
+                               InPeriod("CHQ", period), "9"));
+  totals.TRANSFERENCIA = reader.Sum(kTransfers, SumOfTransfers(period));
   return totals;
 }
 
@@ -67,17 +74,15 @@ Totals VERIFICA_NOMINA(AccountingRun& run, std::string_view states) {
   run.books().TraceStep(" INICIA VERIFICA_NOMINA CCNIF:CHQT ", states);
   const Sql movements = SettledMovements(run.period());
   SumReader reader(run, run.books().options().extended_trace);
-  const Wdum net =
-      reader.Row("NOMINA", "MLQ", Sql("SELECT ?, COUNT(CNSMLQ) NRO ?", NetPay(), movements));
+  const Wdum net = reader.Row(kPayroll, Sql("SELECT ?, COUNT(CNSMLQ) NRO ?", NetPay(), movements));
   Totals totals;
   totals.NOMINA = Decimal::Parse(net.C1);
   totals.NROMLQ = ToInt(net.C2);
-  totals.TOTALNOM = reader.Sum("NOMINA", "MLQ", Sql("SELECT SUM(MLQ.VALOR) AS VALOR ?", movements));
+  totals.TOTALNOM = reader.Sum(kPayroll, Sql("SELECT SUM(MLQ.VALOR) AS VALOR ?", movements));
   if (SameWord(states, "S")) return totals;
 
   const Sql in_states(" AND CHQT.ESTADO IN (?)", Sql::List(TransferStates(states)));
-  totals.TRANSFERENCIA =
-      reader.Sum("TRANSFERENCIA", "CHQT", SumOfTransfers(run.period()) + in_states);
+  totals.TRANSFERENCIA = reader.Sum(kTransfers, SumOfTransfers(run.period()) + in_states);
   totals.TOTALNOM += totals.TRANSFERENCIA;
   return totals;
 }

@@ -40,15 +40,16 @@ bool PayrollLines::Write() {
 
 void PayrollLines::DeletePreviousMovements() {
   run_.Trace(" Antes de cargar el View Mcn para borrarlo");
-  run_.ExecuteOrStop(Sql("DELETE FROM MCN WHERE ? AND MCN.DOCTO_REF = ?", LinesOfPeriod(session_),
-                         PayrollReference(session_.glo)),
-                     "{statement} {error} MCN {detail}");
+  run_.Execute(Sql("DELETE FROM MCN WHERE ? AND MCN.DOCTO_REF = ?", LinesOfPeriod(session_),
+                   PayrollReference(session_.glo)),
+               CopiesAndStops("{statement} {error} MCN {detail}"));
   run_.Trace(" DESPUES DE BORRAR EL MCN");
 }
 
 bool PayrollLines::LoadPeriodConcepts() {
   const Sql concepts("SELECT DISTINCT MLQ.CONCEPTO ?", SettledMovements(run_.period()));
-  for (const Wdum& row : run_.SelectOrStop<Wdum>(concepts, "{error} WDUM {detail} {statement}")) {
+  for (const Wdum& row :
+       run_.Select<Wdum>(concepts, CopiesAndStops("{error} WDUM {detail} {statement}"))) {
     run_.progress().Yield();
     QCPTO_.emplace(Listed(row.C1), false);
   }
@@ -62,7 +63,7 @@ bool PayrollLines::PostAccountingRules() {
   RulePosting posting(run_, lines_, financial_);
   run_.progress().Start(run_.db().CountRows(Ccu::table()));
   for (const Ccu& rule :
-       run_.SelectOrStop<Ccu>(PayrollRules(), "{statement} {error} CCU {detail}")) {
+       run_.Select<Ccu>(PayrollRules(), CopiesAndStops("{statement} {error} CCU {detail}"))) {
     last_rule_ = rule;
     const auto listed = QCPTO_.find(Listed(rule.CONCEPTO));
     if (listed == QCPTO_.end()) continue;

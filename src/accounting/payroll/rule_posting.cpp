@@ -61,7 +61,7 @@ const Selection<PostedMovement>& RulePosting::MovementsOf(const Text<4>& concept
   selected_concept_ = concept_code;
   movements_.reset();
   return movements_.emplace(
-      run_.SelectOrStop<PostedMovement>(settled, "{error} MLQ {detail} {statement}"));
+      run_.Select<PostedMovement>(settled, CopiesAndStops("{error} MLQ {detail} {statement}")));
 }
 
 Mcn RulePosting::CommonColumns(const Ccu& rule) {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view kGatheringModes = "BCEA";
 constexpr std::string_view kDetailedModes = "AE";
-constexpr std::string_view kWording = "{error} {detail} {statement}";
 
 }  // namespace
 
@@ -27,7 +26,7 @@ void BankEntries::DeletePreviousBankMovements() {
       session_.glo.CIAUSR, settings_.by_date ? Sql() : on_last_day, PayrollReference(session_.glo),
       "%CREADO EN FISPWCCONTCHQ%");
   run_.Trace(" FILTRADO MBC ", earlier);
-  for (const Mbc& header : run_.SelectOrStop<Mbc>(earlier, kWording)) {
+  for (const Mbc& header : run_.Select<Mbc>(earlier, kShowsStatement)) {
     run_.db().Delete(header).Unreported();
     DeleteBankMovementLines(header);
   }
@@ -36,7 +35,7 @@ void BankEntries::DeletePreviousBankMovements() {
 void BankEntries::DeleteBankMovementLines(const Mbc& header) {
   const Sql lines("SELECT * FROM MBCD WHERE MBCD.CNSMBC = ?", header.CNSMBC);
   run_.Trace(" FILTRADO MBDC ", lines);
-  for (const Mbcd& line : run_.SelectOrStop<Mbcd>(lines, kWording)) {
+  for (const Mbcd& line : run_.Select<Mbcd>(lines, kShowsStatement)) {
     run_.db().Delete(line).Unreported();
   }
 }
@@ -179,7 +178,7 @@ AnalysisIndices BankEntries::LoadImputationIndexValues(const Entry& entry,
   run_.Trace(" ANTES DE VERIFICAR REFERENCIAS", values);
   const Sql rows = IndicesOfImputation(session_.glo.CIAUSR, imputation);
   run_.Trace(" FILTRADO DEL IPFR ", rows);
-  const std::string list = IndexList(run_.SelectOrStop<Ipfr>(rows, "{code} IPFR {detail}"));
+  const std::string list = IndexList(run_.Select<Ipfr>(rows, Stops("{code} IPFR {detail}")));
   run_.Trace(" loc:indices ", list);
   values = FilterIndices(values, list);
   run_.Trace(" DESPUES DE VERIFICAR REFERENCIAS", values);

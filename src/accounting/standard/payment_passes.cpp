@@ -60,7 +60,7 @@ class PaymentPass {
   bool ReadCheques();
   bool ReadTransfers();
   template <typename Row>
-  bool ReadPayments(const Sql& sql, std::string_view wording);
+  bool ReadPayments(const Sql& sql, const StopMessage& message);
 
   AccountingRun& run_;
   Globals& glo_ = run_.session().glo;
@@ -106,27 +106,27 @@ void PaymentPass::DeleteChequeMovements() {
       " AND (MCN.DOCTO_REF = ? OR MCN.DOCTO_REF LIKE ? ESCAPE ?)",
       settings_.CbteCHQ, settings_.CbteCHQT, LinesOfPeriod(run_.session(), settings_.by_date),
       ChequeReference(glo_), Concat("Tra-%-", Literally(PayrollName(glo_)), "-%"), "!");
-  run_.ExecuteOrStop(earlier, "{error} MCN {detail}");
+  run_.Execute(earlier, Stops("{error} MCN {detail}"));
 }
 
 bool PaymentPass::ReadCheques() {
   return ReadPayments<Chq>(Sql("SELECT * FROM CHQ WHERE ? AND CHQ.ESTADO <> ?"
                                " ORDER BY CHQ.FORMAPAGO,CHQ.EMPLEADO,CHQ.N_CHEQUE,CHQ.ID",
                                InPeriod("CHQ", run_.period()), "9"),
-                           "{error} CONTABLE CHQ {detail} SELECT {statement}");
+                           CopiesAndStops("{error} CONTABLE CHQ {detail} SELECT {statement}"));
 }
 
 bool PaymentPass::ReadTransfers() {
   return ReadPayments<Chqt>(Sql("SELECT * FROM CHQT WHERE ? ORDER BY CHQT.EMPLEADO,CHQT.CNSCHQT",
                                 InPeriod("CHQT", run_.period())),
-                            "{error} CHQT {detail} SELECT {statement}");
+                            CopiesAndStops("{error} CHQT {detail} SELECT {statement}"));
 }
 
 template <typename Row>
-bool PaymentPass::ReadPayments(const Sql& sql, std::string_view wording) {
+bool PaymentPass::ReadPayments(const Sql& sql, const StopMessage& message) {
   run_.progress().Start(run_.db().CountRows(Row::table()));
   run_.Trace(" FILTRADO ", Row::table().name, " ", sql);
-  for (const Row& row : run_.SelectOrStop<Row>(sql, wording)) {
+  for (const Row& row : run_.Select<Row>(sql, message)) {
     run_.progress().Yield();
     if (cheques_) run_.Trace(" No hay error al leer el chq");
     run_.progress().Step();

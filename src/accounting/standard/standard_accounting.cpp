@@ -17,8 +17,8 @@ class StandardAccounting : public AccountingRun {
   void Run();
 
  private:
-  void CheckSqlResult(const Status& status, const Sql& sql) override {
-    CheckStatement(status, sql, "{statement} {code} {table} {detail}");
+  void CheckSqlResult(const Status& status, const Sql& /*sql*/) override {
+    StopOnFailure(status, CopiesAndStops("{statement} {code} {table} {detail}"));
   }
 
   void RefuseReversal();
@@ -86,7 +86,7 @@ void StandardAccounting::ReadRunSettings() {
 bool StandardAccounting::CheckAlreadyPosted() {
   const auto has_vouchers = [this](std::string_view voucher_type) {
     const Sql vouchers = VouchersOfRun(StandardKeys(session_, voucher_type).DETALLEMCP);
-    return !SelectOrStop<Mcp>(vouchers, "{code} {detail}").empty();
+    return !Select<Mcp>(vouchers, Stops("{code} {detail}")).empty();
   };
   return has_vouchers(settings_.CbteNomina) || has_vouchers(settings_.CbteCHQ);
 }

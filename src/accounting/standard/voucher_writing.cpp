@@ -57,7 +57,7 @@ bool VoucherWriting::CreateVoucherHeaders() {
       vouchers_.OfRun(), MCHMCPCNS_);
   std::set<std::pair<Text<20>, Text<20>>> QMCH;
   for (const Wdum& row :
-       run_.SelectOrStop<Wdum>(distinct, "{code} WDUM MCH {detail} {statement}")) {
+       run_.Select<Wdum>(distinct, CopiesAndStops("{code} WDUM MCH {detail} {statement}"))) {
     QMCH.emplace(row.C1, row.C2);
   }
   for (const auto& [voucher_type, reference] : QMCH) {
@@ -70,7 +70,7 @@ bool VoucherWriting::CreateVoucher(std::string_view voucher_type, std::string_vi
   const Sql of_type = vouchers_.OfType(voucher_type);
   const Sql first_line("SELECT TOP 1 * FROM MCH WHERE ? ORDER BY MCH.NroAsiento", of_type);
   const Result<Mch> first =
-      run_.SelectOrStop<Mch>(first_line, "{code} MCH{detail} {statement}").First();
+      run_.Select<Mch>(first_line, CopiesAndStops("{code} MCH{detail} {statement}")).First();
   Mcp header = vouchers_.NewHeader(voucher_type, first->FECHACTABLE);
   header.REFERENCIA1 = reference;
   header.OBSERVACION = pass_.long_text;
@@ -79,16 +79,17 @@ bool VoucherWriting::CreateVoucher(std::string_view voucher_type, std::string_vi
   TotalLines(its_lines, header);
   if (!run_.clean() || !AccountingPeriodIsOpen(header) || !CreateVoucherHeader(header))
     return false;
-  run_.ExecuteOrStop(Vouchers::LinkLines(its_lines, header),
-                     "{code} ACTUALIZA MCH {detail} {statement}");
+  run_.Execute(Vouchers::LinkLines(its_lines, header),
+               CopiesAndStops("{code} ACTUALIZA MCH {detail} {statement}"));
   return true;
 }
 
 // The header is posted in the month of its last line.
 void VoucherWriting::TotalLines(const Sql& its_lines, Mcp& header) {
   VoucherTotals totals;
-  for (const Mch& line : run_.SelectOrStop<Mch>(Vouchers::SelectLines(its_lines),
-                                                "{statement} {code} ACTUALIZA MCH {detail}")) {
+  for (const Mch& line :
+       run_.Select<Mch>(Vouchers::SelectLines(its_lines),
+                        CopiesAndStops("{statement} {code} ACTUALIZA MCH {detail}"))) {
     totals.Add(line);
     header.ANO = line.ANO;
     header.MES = line.MES;

@@ -13,11 +13,9 @@ struct LoanAmounts {
   Decimal interest = {};  // Interest paid.
 };
 
-// Where the users of a ledger differ. Left as they are, nothing is journalled and every statement
-// goes to the procedure's CheckSqlResult.
+// Where the users of a ledger differ. Left as they are, nothing is journalled.
 struct LedgerOptions {
   RunRegister* journal = nullptr;
-  bool halts = false;               // A failure stops with the ledger's own message instead.
   bool traces_search = false;       // PCD: traces the search for the loan's earlier rows.
   bool excess_is_interest = false;  // P96: credit beyond the row's principal counts as interest.
 };

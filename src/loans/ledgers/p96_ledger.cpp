@@ -98,10 +98,7 @@ Selection<P96> P96Ledger::SelectRowsOfLoan(const P96& key) {
       " ORDER BY P96.Tipo_Nom,P96.Clase_Nom,P96.Empleado,P96.N_Prestamo,P96.Ano_Pro,P96.Mes_Pro,"
       "P96.Periodo ",
       key.TIPO_NOM, key.CLASE_NOM, key.EMPLEADO, key.N_PRESTAMO);
-  if (!options_.halts) return procedure_.Select<P96>(sql);
-  Selection<P96> rows = db_.Select<P96>(sql);
-  if (rows.failed()) procedure_.session().Stop(rows.status().detail());
-  return rows;
+  return procedure_.Select<P96>(sql, Stops("{detail}"));
 }
 
 void P96Ledger::ReverseBalanceRow(const Pcid& entry) {

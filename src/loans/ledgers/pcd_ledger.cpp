@@ -37,7 +37,7 @@ std::optional<Decimal> PcdLedger::PrincipalToPost(const Msp& loan) {
   const Sql rows = RowsOf(loan);
   const Result<bool> posted = db_.Exists<Pcd>(rows);
   if (options_.traces_search) procedure_.Trace(" FILTRO COUNT PCD ", rows);
-  Check(posted.status(), rows, {.quotes = true});
+  procedure_.CheckStatement(posted.status(), rows, kShowsStatement);
   if (posted.failed()) return std::nullopt;
   const Decimal principal = *posted ? 0 : loan.MONTO;
   if (options_.traces_search) procedure_.Trace(" pcddebito$ ", principal, " WDUM:C1 ");
@@ -56,8 +56,7 @@ void PcdLedger::ChangeRow(const Msp& loan, const Pcd& before, const Pcd& after) 
   entry.VLR_CRD = before.VLR_CRD;
   entry.VLR_INT = before.VLR_INT;
   if (const Status written = Change(entry, before, after); written.failed()) {
-    options_.halts ? procedure_.session().Stop(Concat("ERROR MODIFICAR PCD ", written.text()))
-                   : procedure_.CheckSqlResult(written, RowsOf(loan));
+    procedure_.CheckStatement(written, RowsOf(loan), Stops("ERROR MODIFICAR PCD {error}"));
   }
   TraceRow(" PUT PCD", after);
 }
@@ -66,12 +65,10 @@ void PcdLedger::RecomputeLedgerBalances(const Msp& loan) {
   const Sql in_order =
       RowsOf(loan) +
       Sql(" ORDER BY PCD.TIPO_NOM,PCD.CLASE_NOM,PCD.ANO_PRO,PCD.MES_PRO,PCD.PERIODO");
-  const Selection<Pcd> rows = db_.Select<Pcd>(in_order);
-  Check(rows.status(), in_order, {.copies = false});
 
   Pcd last;
   std::optional<Decimal> closing;
-  for (const Pcd& row : rows) {
+  for (const Pcd& row : procedure_.Select<Pcd>(in_order, Stops("{error} {detail}"))) {
     last = row;
     if (closing && *closing != row.SLD_INI) {
       last.SLD_INI = closing->ToDouble();
@@ -104,11 +101,6 @@ void PcdLedger::TraceRow(std::string_view action, const Pcd& row) {
   procedure_.Trace(action, " MSP:EMPLEADO ", row.EMPLEADO, " MSP:N_PRESTAMO ", row.N_PRESTAMO,
                    " PERIODO ", row.ANO_PRO, row.MES_PRO, row.PERIODO, " PCD:Vlr_Dbt ", row.VLR_DBT,
                    " PCD:Vlr_Crd ", row.VLR_CRD, " PCD:Vlr_Int ", row.VLR_INT);
-}
-
-void PcdLedger::Check(const Status& status, const Sql& sql, const Halt& halt) {
-  options_.halts ? HaltOnFailure(procedure_.session(), status, sql, halt)
-                 : procedure_.CheckSqlResult(status, sql);
 }
 
 }  // namespace kevo

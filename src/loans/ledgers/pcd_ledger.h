@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "loans/halt.h"
 #include "loans/ledgers/ledger.h"
 
 namespace kevo {
@@ -29,7 +28,6 @@ class PcdLedger : public Ledger {
   void AddRow(const Msp& loan, Pcd row);
   void ChangeRow(const Msp& loan, const Pcd& before, const Pcd& after);
   void TraceRow(std::string_view action, const Pcd& row);
-  void Check(const Status& status, const Sql& sql, const Halt& halt);
 };
 
 }  // namespace kevo

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "loans/halt.h"
 #include "platform/data/conditions.h"
 
 namespace kevo {
@@ -54,7 +53,8 @@ Date InterestDate::LatestReturn(const Emp& employee) {
       "SELECT * FROM VAC WHERE VAC.EMPLEADO = ? ORDER BY VAC.ANO,VAC.CNS,VAC.F_SAL_R",
       employee.EMPLEADO);
   Date latest;
-  for (const Vac& vacation : SelectOrHalt<Vac>(procedure_, vacations, {.label = " VAC  "})) {
+  for (const Vac& vacation :
+       procedure_.Select<Vac>(vacations, CopiesAndStops("{error} VAC  {detail}"))) {
     if (InProgress(vacation)) latest = std::max(latest, vacation.F_REG_R);
   }
   return latest;
@@ -70,7 +70,7 @@ const Cpr* InterestDate::FindPeriodOfDate(Date day) {
   if (calendar_.empty()) {
     const Sql periods("SELECT * FROM CPR WHERE ? ORDER BY CPR.ANO,CPR.MES,CPR.PERIODO,CPR.F_INI",
                       InPayroll("CPR", session_.glo.period()));
-    calendar_ = SelectOrHalt<Cpr>(procedure_, periods, {.label = " CPR  "}).ToVector();
+    calendar_ = procedure_.Select<Cpr>(periods, CopiesAndStops("{error} CPR  {detail}")).ToVector();
   }
   const auto found = std::ranges::find_if(
       calendar_, [day](const Cpr& period) { return period.F_INI <= day && day <= period.F_FIN; });

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "loans/halt.h"
-
 namespace kevo {
 
 LoanPolicy::LoanPolicy(Session& session)
@@ -12,7 +10,7 @@ LoanPolicy::LoanPolicy(Session& session)
 void LoanPolicy::CloseLoans() {
   const Sql loans = LoansOfType(InPayroll("EMP", period_));
   Trace("FILTRADO MSP ", loans);
-  for (const Msp& loan : SelectOrHalt<Msp>(*this, loans, {.label = " MSP ", .quotes = true})) {
+  for (const Msp& loan : Select<Msp>(loans, CopiesAndStops("{error} MSP {detail} {statement}"))) {
     progress_.Yield();
     CloseLoan(loan);
   }

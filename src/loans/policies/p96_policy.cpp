@@ -53,9 +53,8 @@ class P96Policy : public LoanPolicy {
   void TraceDeletion(const Msp& loan) override;
   void UndoLedgerEntry(const Pcid& entry) override { ledger_.ReverseBalanceRow(entry); }
 
-  InstalmentPlan plan_{*this,
-                       {.halt = {.label = " LIB  "}, .traces = InstalmentPlan::Traces::kStatement}};
-  P96Ledger ledger_{*this, {.journal = &register_, .halts = true}};
+  InstalmentPlan plan_{*this, {.traces = InstalmentPlan::Traces::kStatement}};
+  P96Ledger ledger_{*this, {.journal = &register_}};
   RowCache<Cmp> loan_classes_{db_};
 };
 
@@ -119,7 +118,7 @@ Decimal P96Policy::SumConceptMovements(const Msp& loan, std::string_view role,
   const Sql sql = ConceptMovements(loan, concept_code);
   Trace("FILTRADO MLQ ", sql);
   Paid sum;
-  for (const Mlq& movement : SelectOrHalt<Mlq>(*this, sql, {.label = " MLQ ", .quotes = true})) {
+  for (const Mlq& movement : Select<Mlq>(sql, CopiesAndStops("{error} MLQ {detail} {statement}"))) {
     if (!Counts(movement)) continue;
     sum.Add(movement);
     Trace("ACT_PLAN_PP ", sum.value, " W_HRS$ ", sum.hours);

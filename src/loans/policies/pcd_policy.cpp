@@ -44,7 +44,7 @@ class PcdPolicy : public LoanPolicy {
   const PcdMember& member_;
   const Settings settings_ = ReadPolicySettings();
   InstalmentPlan plan_{*this, PlanOptions()};
-  PcdLedger ledger_{*this, {.journal = &register_, .halts = true, .traces_search = true}};
+  PcdLedger ledger_{*this, {.journal = &register_, .traces_search = true}};
   InterestDate interest_date_{*this};
   RowCache<Fpf> payment_forms_{db_};
   ConceptTypes concept_types_;
@@ -61,7 +61,7 @@ PcdPolicy::Settings PcdPolicy::ReadPolicySettings() {
 
 InstalmentPlan::Options PcdPolicy::PlanOptions() const {
   using enum InstalmentPlan::Traces;
-  return {.halt = {.label = " lib ", .quotes = true},
+  return {.on_failure = CopiesAndStops("{error} lib {detail} {statement}"),
           .traces = member_.traces_plan ? kEveryStep : kNothing,
           .LibSaldo = settings_.LibSaldo};
 }
@@ -93,7 +93,8 @@ void PcdPolicy::VERGENPAGOS() {
   const Sql loans = LoansOfType(Sql("EMP.TIPO_NOM <> ? AND EMP.CLASE_NOM <> ? AND MSP.IND_PAG = ?",
                                     period_.TIPO_NOM, period_.CLASE_NOM, "1"));
   if (member_.traces_marks) Trace("VERGENPAGOS FILTRADO MSP ", loans);
-  for (const Msp& loan : SelectOrHalt<Msp>(*this, loans, {.label = " MSP gen ", .quotes = true})) {
+  for (const Msp& loan :
+       Select<Msp>(loans, CopiesAndStops("{error} MSP gen {detail} {statement}"))) {
     progress_.Step(" Actualiza Otros Pagos ", loan.N_PRESTAMO);
     MarkOtherPayment(loan);
   }

@@ -89,10 +89,10 @@ Status AccumulatedConcepts::RoundConvertedAmount(double& amount) {
 }
 
 void AccumulatedConcepts::Report(const Acu& row, const Status& inserted) {
-  const bool failed = inserted.failed();
-  if (Session& session = process_.session(); failed && session.interactive()) {
-    session.Stop(Concat("ERROR GRABANDO ACU ", inserted.text(), " ", inserted.code()));
+  if (process_.session().interactive()) {
+    process_.StopOnFailure(inserted, Stops("ERROR GRABANDO ACU {error} {code}"));
   }
+  const bool failed = inserted.failed();
   process_.Trace(failed ? " ERROR GRABANDO ACU" : " Actualiza ACU", " ACU:EMPLEADO ", row.EMPLEADO,
                  " ACU:CONCEPTO ", row.CONCEPTO, " ACU:VALOR ", row.VALOR, " MLQ:VALOR ", row.VALOR,
                  " acuvalor$ 0", failed ? " ERROR " : "", inserted.text());

@@ -55,9 +55,7 @@ void AccumulationClosing::Run() {
 }
 
 void AccumulationClosing::CheckSqlResult(const Status& status, const Sql& sql) {
-  if (status.failed()) {
-    session_.LogAndStop(sql.ToString(), Concat(status.text(), "   ", status.detail(), " ", sql));
-  }
+  StopOnFailure(status, kLogsStatement);
   Trace(sql);
 }
 
@@ -123,8 +121,7 @@ void AccumulationClosing::LIMPIREMPT() {
   const bool exec = SameWord(settings_.engine, "MSSQL");
   const Sql call = exec ? Sql("EXEC ?", *procedure) : Sql("CALL ?", *procedure);
   if (const Status status = db_.ExecuteOptional(call); status.failed()) {
-    session_.CopyAndStop(call.ToString(),
-                         Concat(status.text(), " LIMPIREMPT ", call, " ", status.detail()));
+    StopOnFailure(status, CopiesAndStops("{error} LIMPIREMPT {statement} {detail}"));
     Log("Error ", name, " por ", Clip(status.detail()), " ", call);
   }
   Trace("STORE EMPT ", call);

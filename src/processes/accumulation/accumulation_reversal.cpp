@@ -7,31 +7,27 @@
 namespace kevo {
 namespace {
 
-void ReportFailedDelete(Session& session, const Status& deleted, std::string_view tag) {
-  if (!deleted.failed()) return;
-  const std::string& statement = deleted.statement();
-  session.CopyAndStop(statement,
-                      Concat(deleted.text(), " ", tag, " ", statement, " ", deleted.detail()));
-}
-
-void DeleteRows(Process& process, SqlText<0> table, const Sql& rows) {
+void DeleteRows(Process& process, SqlText<0> table, const Sql& rows, const StopMessage& message) {
   process.progress().Show("Inicia Reversion Borrando ", table.text, " del Periodo");
-  const std::string name = Upper(table.text);
-  const Sql remove("DELETE FROM ? WHERE ?", Identifier::From(name).value(), rows);
-  ReportFailedDelete(process.session(), process.db().Execute(remove).status(), name);
+  process.Execute(Sql("DELETE FROM ? WHERE ?", Identifier::From(Upper(table.text)).value(), rows),
+                  message);
 }
 
 void DeleteAccumulations(Process& process) {
   const PayrollPeriod& period = process.period();
   DeleteRows(process, "Acu",
-             Sql("? AND ACU.PROCESO IN (?)", InPeriod("ACU", period), kAccumulationProcess));
-  DeleteRows(process, "HCC", PeriodHistoriesOf(period));
-  DeleteRows(process, "HCM", MonthlyHistoriesOf(period));
+             Sql("? AND ACU.PROCESO IN (?)", InPeriod("ACU", period), kAccumulationProcess),
+             CopiesAndStops("{error} ACU {statement} {detail}"));
+  DeleteRows(process, "HCC", PeriodHistoriesOf(period),
+             CopiesAndStops("{error} HCC {statement} {detail}"));
+  DeleteRows(process, "HCM", MonthlyHistoriesOf(period),
+             CopiesAndStops("{error} HCM {statement} {detail}"));
 }
 
 void DeleteMovementSummaries(Process& process) {
   DeleteRows(process, "MLQE",
-             Sql("? AND MLQE.TABLA = ?", InPeriod("MLQE", process.period()), kSummarisedTable));
+             Sql("? AND MLQE.TABLA = ?", InPeriod("MLQE", process.period()), kSummarisedTable),
+             CopiesAndStops("{error} MLQE {statement} {detail}"));
 }
 
 }  // namespace
@@ -47,7 +43,8 @@ void ReverseAccumulation(Process& process) {
   if (accumulated) DeleteAccumulations(process);
   process.run_register().Replay({.restore = restore, .shows_tag = true});
   if (accumulated) DeleteMovementSummaries(process);
-  ReportFailedDelete(process.session(), process.run_register().Forget(), "BORRANDO PCID");
+  process.StopOnFailure(process.run_register().Forget(),
+                        CopiesAndStops("{error} BORRANDO PCID {statement} {detail}"));
 }
 
 }  // namespace kevo

@@ -14,7 +14,6 @@ class AdjustmentClosing : public Process {
   void Run();
 
  private:
-  void ReadSystemParameters();
   void ApplyAdjustments();
   void ApplyAdjustment(const Nvn& novelty);
   bool AddAdjustmentRows(const Nvn& novelty, const Aje& pending, const Cpt& concept_row);
@@ -26,7 +25,9 @@ class AdjustmentClosing : public Process {
 };
 
 void AdjustmentClosing::Run() {
-  ReadSystemParameters();
+  session_.vsy = *Select<Vsy>(Sql("SELECT * FROM VSY ORDER BY VSY.ID"),
+                              CopiesAndStops("{statement} {error} VSY{detail}"))
+                      .First();
   if (!FetchCalendar("Cajus")) return;
   if (reversing()) {
     return register_.ReverseProcessRun(
@@ -34,16 +35,6 @@ void AdjustmentClosing::Run() {
   }
   ApplyAdjustments();
   register_.WriteRunMarker();
-}
-
-void AdjustmentClosing::ReadSystemParameters() {
-  const Sql parameters("SELECT * FROM VSY ORDER BY VSY.ID");
-  const Result<Vsy> first = db_.Select<Vsy>(parameters).First();
-  session_.vsy = *first;
-  if (const Status& status = first.status(); status.failed()) {
-    session_.CopyAndStop(parameters.ToString(),
-                         Concat(parameters, " ", status.text(), " VSY", status.detail()));
-  }
 }
 
 void AdjustmentClosing::ApplyAdjustments() {

@@ -23,18 +23,38 @@ Decimal Procedure::Scalar(const Sql& sql) {
 void Procedure::Execute(const Sql& sql) { CheckSqlResult(db_.Execute(sql).status(), sql); }
 
 void Procedure::CheckSqlResult(const Status& status, const Sql& /*sql*/) {
-  if (status.failed()) session_.Stop(Concat(status.text(), " ", status.detail()));
+  StopOnFailure(status, Stops("{error} {detail}"));
 }
 
-void Procedure::ShowFailedStatement(const Status& status, std::string_view label) {
+Decimal Procedure::Scalar(const Sql& sql, const StopMessage& message) {
+  const Result<Decimal> value = db_.Scalar(sql);
+  CheckStatement(value.status(), sql, message);
+  return *value;
+}
+
+void Procedure::Execute(const Sql& sql, const StopMessage& message) {
+  CheckStatement(db_.Execute(sql).status(), sql, message);
+}
+
+void Procedure::CheckStatement(const Status& status, const Sql& /*sql*/,
+                               const StopMessage& message) {
+  StopOnFailure(status, message);
+}
+
+void Procedure::StopOnFailure(const Status& status, const StopMessage& message) {
   if (!status.failed()) return;
-  session_.CopyAndStop(status.statement(),
-                       Concat(status.text(), label, status.detail(), " ", status.statement()));
+  const std::string text = message.TextFor(status);
+  switch (message.manner()) {
+    case StopMessage::kStop: return session_.Stop(text);
+    case StopMessage::kCopyAndStop: return session_.CopyAndStop(status.statement(), text);
+    case StopMessage::kLogAndStop: return session_.LogAndStop(status.statement(), text);
+  }
 }
 
 void Procedure::ShowAndLogFailure(const Status& status) {
   if (!status.failed()) return;
-  if (session_.interactive()) ShowFailedStatement(status, "  ");
+  if (session_.interactive())
+    StopOnFailure(status, CopiesAndStops("{error}  {detail} {statement}"));
   Log(status.text(), "   ", status.detail(), " ", status.statement());
 }
 

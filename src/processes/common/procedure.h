@@ -2,15 +2,13 @@
 
 #include "frame/session.h"
 #include "processes/common/progress.h"
+#include "processes/common/stop_message.h"
 
 namespace kevo {
 
 // One call of an exported procedure: its trace switch, its progress and its way of reporting a
 // failed statement. A mechanism that several procedures share takes the calling Procedure, and so
 // traces and reports as its caller does.
-//
-// A statement with a message of its own goes to the database directly, and its status is reported
-// at the call.
 class Procedure {
  public:
   // Which progress fields the procedure clears when it starts and when it leaves.
@@ -28,6 +26,8 @@ class Procedure {
   // Whether nothing has failed since the procedure started.
   bool clean() const { return db_.failures() == failures_at_start_; }
 
+  // ---- Sending statements
+
   // These send a statement and hand its outcome to CheckSqlResult.
   template <typename Row>
   Selection<Row> Select(const Sql& sql) {
@@ -42,26 +42,30 @@ class Procedure {
   // error text and the driver's message.
   virtual void CheckSqlResult(const Status& status, const Sql& sql);
 
-  // The other ways in which procedures report a failed statement. None does anything on success.
+  // These send a statement that has a stop message of its own, and hand both to CheckStatement.
+  template <typename Row>
+  Selection<Row> Select(const Sql& sql, const StopMessage& message) {
+    Selection<Row> rows = db_.Select<Row>(sql);
+    CheckStatement(rows.status(), sql, message);
+    return rows;
+  }
+  Decimal Scalar(const Sql& sql, const StopMessage& message);
+  void Execute(const Sql& sql, const StopMessage& message);
 
-  // Copies the statement, and stops with the error text, `label`, the driver's message and the
-  // statement.
-  void ShowFailedStatement(const Status& status, std::string_view label = " ");
-  // Does that interactively only, and then logs the failure in any mode.
+  // StopOnFailure, unless overridden by a procedure that reports every statement in one way.
+  virtual void CheckStatement(const Status& status, const Sql& sql, const StopMessage& message);
+
+  // ---- Reporting a status. None of these does anything unless it is a failure.
+
+  void StopOnFailure(const Status& status, const StopMessage& message);
+  // Interactively stops with the statement, and then logs the failure in any mode.
   void ShowAndLogFailure(const Status& status);
   // Logs " ERROR " and the failure, and interactively stops with it after copying GLO:FILTRADO.
   void LogAndShowFailure(const Status& status);
-
-  // Like Select, but reports through ShowFailedStatement.
-  template <typename Row>
-  Selection<Row> SelectOrShow(const Sql& sql, std::string_view label = " ") {
-    Selection<Row> rows = db_.Select<Row>(sql);
-    ShowFailedStatement(rows.status(), label);
-    return rows;
-  }
-
-  // Logs "ERROR", the error text, `label` and the error code when a row write failed.
+  // Logs "ERROR", the error text, `label` and the error code.
   void LogFailedWrite(const Status& status, std::string_view label);
+
+  // ---- The run log
 
   template <typename... Pieces>
   void Log(const Pieces&... pieces) {

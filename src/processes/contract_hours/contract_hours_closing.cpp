@@ -79,7 +79,10 @@ void ContractHoursClosing::AccumulateContractHours() {
       " ORDER BY EMP.APELLIDO,EMP.EMPLEADO,ECNC.F_VCMT_CONTR",
       OfPayrollEmployees("ECNC"), "1", OnlyThosePaid());
   Trace("Filtro ECNC ", by_hours);
-  for (const Ecnc& row : SelectOrShow<Ecnc>(by_hours, " ecnc ")) VisitContractRow(row);
+  for (const Ecnc& row :
+       Select<Ecnc>(by_hours, CopiesAndStops("{error} ecnc {detail} {statement}"))) {
+    VisitContractRow(row);
+  }
 
   if (qecnc_.empty()) Trace(" Este Filtro ECNC No produjo ninguna respuesta ", by_hours);
   for (const auto& [contract, paid] : qecnc_) {
@@ -115,7 +118,7 @@ void ContractHoursClosing::DistributeContractHours(const Contract& contract, Dec
       " ORDER BY ECNC.F_VCMT_CONTR,ECNC.ID",
       contract.EMPLEADO, contract.NROCONTRATO, "1");
   Trace("Filtro para actualizacion del ECNC ", rows);
-  for (const Ecnc& row : SelectOrShow<Ecnc>(rows)) {
+  for (const Ecnc& row : Select<Ecnc>(rows, kShowsStatement)) {
     if (hours <= 0) return;
     if (Capacity(row) > 0) hours = FillContractRow(row, hours);
   }
@@ -140,7 +143,7 @@ void ContractHoursClosing::RestoreContractHours(const Pcid& entry) {
   const Sql journalled("SELECT * FROM ECNC WHERE ECNC.EMPLEADO = ? AND ECNC.ID = ?", entry.EMPLEADO,
                        entry.CNS);
   Trace("Filtro para Reversion del ECNC ", journalled);
-  for (const Ecnc& row : SelectOrShow<Ecnc>(journalled)) {
+  for (const Ecnc& row : Select<Ecnc>(journalled, kShowsStatement)) {
     Trace(" ANTES UPDATE ECNC ECNC:EMPLEADO ", row.EMPLEADO, " ECNC:ACUM_PAG ", row.ACUM_PAG);
     Ecnc restored = row;
     restored.ACUM_PAG = entry.ACUM_PAG;

@@ -6,6 +6,8 @@
 namespace kevo {
 namespace {
 
+constexpr StopMessage kStopsWithStatement = Stops("{error} {detail} {statement}");
+
 // The kinds whose unit is not in a column of their own name. Without a column they are left out.
 constexpr struct {
   std::string_view kind;
@@ -59,7 +61,6 @@ class HoursByStructure {
   void InsertSums(const Structure& structure);
   void UpdateAllHeadcounts();
   void UpdateHoursHeadcount(const Structure& structure, const Wdum& unit_and_count);
-  void StopWithStatement(const Status& status);
 
   Process& process_;
   const PayrollPeriod& period_;
@@ -78,13 +79,10 @@ void HoursByStructure::Run() {
 }
 
 Selection<Trc> HoursByStructure::KindsOfCompany() {
-  Session& session = process_.session();
   const Sql of_company("SELECT * FROM TRC WHERE TRC.COMPANIA = ? ORDER BY TRC.ESTRUCTURA",
-                       session.glo.CIAUSR);
+                       process_.session().glo.CIAUSR);
   process_.Trace("TRC  ", of_company);
-  Selection<Trc> kinds = session.db.Select<Trc>(of_company);
-  if (kinds.failed()) session.Stop(Concat(kinds.status().text(), " TRC ", kinds.status().detail()));
-  return kinds;
+  return process_.Select<Trc>(of_company, Stops("{error} TRC {detail}"));
 }
 
 bool HoursByStructure::MovementsHave(const Identifier& column) {
@@ -92,8 +90,7 @@ bool HoursByStructure::MovementsHave(const Identifier& column) {
       "SELECT TABLE_NAME,COLUMN_NAME FROM Information_Schema.Columns"
       " WHERE TABLE_NAME = ? AND COLUMN_NAME = ?",
       "MLQ", column.str());
-  const Result<Wdum> found = process_.db().Select<Wdum>(described).First();
-  StopWithStatement(found.status());
+  const Result<Wdum> found = process_.Select<Wdum>(described, kStopsWithStatement).First();
   return SameWord(found->C2, column.str());
 }
 
@@ -104,7 +101,7 @@ void HoursByStructure::InsertSums(const Structure& structure) {
       " ? GROUP BY MLQ.ANO,MLQ.MES,MLQ.?",
       structure.INDICE, structure.VAR, Upper(process_.session().glo.CIAUSR), movements_,
       structure.VAR);
-  StopWithStatement(process_.db().Execute(insert).status());
+  process_.Execute(insert, kStopsWithStatement);
   process_.Trace("Creando Cola QTRC ", insert, " Loc:var ", structure.VAR.str());
 }
 
@@ -130,12 +127,7 @@ void HoursByStructure::UpdateHoursHeadcount(const Structure& structure,
       ToInt(unit_and_count.C2), structure.INDICE,
       unit_and_count.nulls[0] ? Sql("IS NULL") : Sql("= ?", unit), period_.ANO, period_.MES);
   process_.Trace("Actualizando HHE ", update);
-  StopWithStatement(process_.db().Execute(update).status());
-}
-
-void HoursByStructure::StopWithStatement(const Status& status) {
-  if (!status.failed()) return;
-  process_.session().Stop(Concat(status.text(), " ", status.detail(), " ", status.statement()));
+  process_.Execute(update, kStopsWithStatement);
 }
 
 }  // namespace

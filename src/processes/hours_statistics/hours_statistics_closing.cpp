@@ -58,7 +58,7 @@ bool HoursStatisticsClosing::FlatFileRequested() {
 bool HoursStatisticsClosing::HasConcepts(std::string_view grouping) {
   const Result<bool> any =
       db_.Exists<Cad>(Sql("SELECT * FROM CAD WHERE CAD.AGRUPACION = ?", grouping));
-  if (any.failed()) session_.Stop(Concat(any.status().text(), " cad ", any.status().detail()));
+  StopOnFailure(any.status(), Stops("{error} cad {detail}"));
   if (!*any) Log("HHE - Agrupacion HHE:AgrupHHE ", grouping, " sin conceptos Proceso No Generado ");
   return *any;
 }

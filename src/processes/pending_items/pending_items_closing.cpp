@@ -58,7 +58,7 @@ void PendingItemsClosing::ReviewPendingItems() {
   const Sql items("SELECT * FROM NVP WHERE ?? ORDER BY NVP.EMPLEADO,NVP.CONCEPTO,NVP.NUMERONVP",
                   InPayroll("NVP", period_), OnlyThosePaid("NVP"));
   Trace(items);
-  for (const Nvp& item : SelectOrShow<Nvp>(items)) {
+  for (const Nvp& item : Select<Nvp>(items, kShowsStatement)) {
     progress_.Yield();
     ReviewPendingItem(item);
   }
@@ -77,10 +77,9 @@ int PendingItemsClosing::CountAppliedPending(const Nvp& item) {
       " AND MLQ.NUMERONVP = ?",
       InPeriod("MLQ", period_), item.CONCEPTO, item.EMPLEADO, item.NUMERONVP);
   Trace(applying);
-  const Result<Decimal> count = db_.Scalar(applying);
-  ShowFailedStatement(count.status());
-  Trace(" TtlEmp# ", *count);
-  return count->ToInt();
+  const int count = Scalar(applying, kShowsStatement).ToInt();
+  Trace(" TtlEmp# ", count);
+  return count;
 }
 
 // The status is that of the number series, which ends one above the last number given.
@@ -96,9 +95,9 @@ Status PendingItemsClosing::CarryUnappliedMovements() {
 
 // Numbers the items from `number` on, and returns the first number left unused.
 int PendingItemsClosing::CreatePendingItems(int number) {
-  const Selection<Mlq> unapplied =
-      SelectOrShow<Mlq>(Sql("SELECT * FROM MLQ WHERE ? AND MLQ.ESTADO = ? ORDER BY MLQ.CNSMLQ",
-                            InPeriod("MLQ", period_), "1"));
+  const Sql movements("SELECT * FROM MLQ WHERE ? AND MLQ.ESTADO = ? ORDER BY MLQ.CNSMLQ",
+                      InPeriod("MLQ", period_), "1");
+  const Selection<Mlq> unapplied = Select<Mlq>(movements, kShowsStatement);
   progress_.Start(std::ssize(unapplied));
   RowCache<Cpt> concepts(db_);
   for (const Mlq& movement : unapplied) {

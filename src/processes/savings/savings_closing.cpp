@@ -91,11 +91,7 @@ void SavingsClosing::CloseSaving(const Ahe& saving, const Emp& employee) {
 // Deletes the saving if the closed settlement of the employee's retirement paid it out.
 bool SavingsClosing::SettleSavingsOnRetirement(const Ahe& saving, const Emp& employee) {
   const Sql of_employee("SELECT * FROM LQE WHERE LQE.EMPLEADO = ?", saving.EMPLEADO);
-  const Selection<Lqe> settlements = db_.Select<Lqe>(of_employee);
-  if (const Status& status = settlements.status(); status.failed()) {
-    session_.CopyAndStop(status.statement(), Concat(status.text(), " ", status.detail()));
-  }
-  for (const Lqe& settlement : settlements) {
+  for (const Lqe& settlement : Select<Lqe>(of_employee, CopiesAndStops("{error} {detail}"))) {
     progress_.Yield();
     if (settlement.F_RETIRO != employee.F_RETIRO || settlement.ESTADO != "2") continue;
     if (!FindSavingsSettlement(saving, settlement)) continue;
@@ -106,13 +102,10 @@ bool SavingsClosing::SettleSavingsOnRetirement(const Ahe& saving, const Emp& emp
 }
 
 bool SavingsClosing::FindSavingsSettlement(const Ahe& saving, const Lqe& settlement) {
-  const Selection<Lqd> lines = db_.Select<Lqd>(
-      Sql("SELECT * FROM LQD WHERE LQD.EMPLEADO = ? AND LQD.CNS_LQE = ? AND LQD.N_PRESTAMO = ?",
-          saving.EMPLEADO, settlement.CNS, saving.N_AHORRO));
-  if (const Status& status = lines.status(); status.failed()) {
-    session_.Stop(Concat(status.text(), "  LQD ", status.detail()));
-  }
-  for (const Lqd& line : lines) {
+  const Sql lines(
+      "SELECT * FROM LQD WHERE LQD.EMPLEADO = ? AND LQD.CNS_LQE = ? AND LQD.N_PRESTAMO = ?",
+      saving.EMPLEADO, settlement.CNS, saving.N_AHORRO);
+  for (const Lqd& line : Select<Lqd>(lines, Stops("{error}  LQD {detail}"))) {
     if (line.F_RETIRO == settlement.F_RETIRO) return true;
   }
   return false;

@@ -104,8 +104,7 @@ void SickLeaveClosing::UpdateIncapacityPaidValue(const Ine& leave) {
   const Sql update("UPDATE INE SET INE.VALOR_ACU = ? WHERE INE.EMPLEADO = ? AND INE.N_INCAPC = ?",
                    value, leave.EMPLEADO, leave.N_INCAPC);
   Trace(update);
-  const Status status = db_.Execute(update).status();
-  if (status.failed()) session_.Stop(Concat(status.text(), " WDUM ", status.detail()));
+  Execute(update, Stops("{error} WDUM {detail}"));
 }
 
 Paid SickLeaveClosing::SumIncapacityMovements(const Ine& leave) {

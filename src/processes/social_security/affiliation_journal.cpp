@@ -46,13 +46,13 @@ void AffiliationJournal::Complete(const Ese& affiliation) {
 Result<Decimal> AffiliationJournal::LastNovelty(const Ese& affiliation) {
   Result<Decimal> last = db_.Scalar(
       Sql("SELECT MAX(NVS.CNSNVS) ?", NoveltiesOf(affiliation.EMPLEADO, affiliation.SERVICIO)));
-  StopWithErrorCode(procedure_.session(), last.status());
+  procedure_.StopOnFailure(last.status(), kShowsErrorCode);
   return last;
 }
 
 void AffiliationJournal::ReverseAffiliation(const Pcid& entry) {
   const Result<Ese> affiliation = db_.Fetch<Ese>(entry.EMPLEADO, entry.CLASEMODULO);
-  StopWithErrorCode(procedure_.session(), affiliation.status());
+  procedure_.StopOnFailure(affiliation.status(), kShowsErrorCode);
   if (affiliation) {
     Ese restored = *affiliation;
     restored.ESTADO = entry.IND_PAG;
@@ -65,17 +65,10 @@ void AffiliationJournal::ReverseNovelties(const Pcid& entry) {
   Sql written("SELECT * ? AND NVS.CNSNVS > ?", NoveltiesOf(entry.EMPLEADO, entry.CLASEMODULO),
               entry.CADA_D);
   if (!entry.CNSDEMODULO.empty()) written += Sql(" AND NVS.CNSNVS <= ?", ToInt(entry.CNSDEMODULO));
-  const Selection<Nvs> novelties = db_.Select<Nvs>(written);
-  StopWithErrorCode(procedure_.session(), novelties.status());
-  for (const Nvs& novelty : novelties) {
+  for (const Nvs& novelty : procedure_.Select<Nvs>(written, kShowsErrorCode)) {
     procedure_.Trace(" --BORRAR NVS PARA ", written);
     db_.Delete(novelty).Unreported();
   }
-}
-
-void StopWithErrorCode(Session& session, const Status& status) {
-  if (!status.failed()) return;
-  session.CopyAndStop(status.statement(), Concat(status.text(), "  ", status.code()));
 }
 
 }  // namespace kevo

@@ -33,7 +33,4 @@ class AffiliationJournal {
   RunRegister& register_;
 };
 
-// How a period closing reports a failed statement on affiliations or novelties.
-void StopWithErrorCode(Session& session, const Status& status);
-
 }  // namespace kevo

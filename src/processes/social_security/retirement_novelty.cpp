@@ -15,6 +15,13 @@ RetirementNovelty::RetirementNovelty(Procedure& procedure, const NoveltyOptions&
   if (options.journal != nullptr) journal_.emplace(procedure, *options.journal);
 }
 
+template <typename Row>
+Selection<Row> RetirementNovelty::Select(const Sql& sql) {
+  if (options_.worded_for_settlement()) return procedure_.Select<Row>(sql);
+  procedure_.Trace(" SEG_SOC ", sql);
+  return procedure_.Select<Row>(sql, kShowsErrorCode);
+}
+
 void RetirementNovelty::SEG_SOC(const Emp& employee, const Lqe& settlement) {
   procedure_.Trace(" SEG_SOC LQE:INDRELIQ ", settlement.INDRELIQ, " lqe:f_retiro ",
                    settlement.F_RETIRO, " LQE:FCH_RETAUTO_DATE ", settlement.FCH_RETAUTO_DATE,
@@ -71,9 +78,7 @@ Selection<Ese> RetirementNovelty::Affiliations(const Emp& employee) {
   const Sql sql("SELECT * FROM ESE WHERE ESE.EMPLEADO = ? ORDER BY ?ESE.SERVICIO",
                 employee.EMPLEADO,
                 options_.in_order_of_entity ? Sql("ESE.EMP_SS,ESE.SUCURSAL,") : Sql());
-  Selection<Ese> affiliations = db_.Select<Ese>(sql);
-  CheckSqlResult(affiliations.status(), sql);
-  return affiliations;
+  return Select<Ese>(sql);
 }
 
 void RetirementNovelty::RetireAffiliation(const Retirement& retirement, const Ese& affiliation) {
@@ -108,8 +113,7 @@ bool RetirementNovelty::IsNew(const Nvs& novelty) {
       " AND NVS.F_INI = ?",
       novelty.ANO, novelty.MES, novelty.EMP_SS, novelty.SUCURSAL, novelty.SERVICIO,
       novelty.COD_NOVEDAD, novelty.EMPLEADO, novelty.F_INI);
-  const Selection<Wdum> found = db_.Select<Wdum>(same);
-  CheckSqlResult(found.status(), same);
+  const Selection<Wdum> found = Select<Wdum>(same);
   if (options_.worded_for_settlement()) {
     procedure_.Trace(" en DACA novedad_ss ", same);
   } else {
@@ -144,12 +148,6 @@ void RetirementNovelty::AddFollowingPeriods(const Retirement& retirement, const 
   for (Nvs& row : FurtherPeriodRows(retirement, affiliation, first, entity->VLR_TOPE)) {
     db_.Insert(row).Unreported();
   }
-}
-
-void RetirementNovelty::CheckSqlResult(const Status& status, const Sql& sql) {
-  if (options_.worded_for_settlement()) return procedure_.CheckSqlResult(status, sql);
-  procedure_.Trace(" SEG_SOC ", sql);
-  StopWithErrorCode(procedure_.session(), status);
 }
 
 }  // namespace kevo

@@ -31,7 +31,8 @@ class RetirementNovelty {
   bool IsNew(const Nvs& novelty);
   void AddRetirementRow(Nvs novelty);
   void AddFollowingPeriods(const Retirement& retirement, const Ese& affiliation, const Nvs& first);
-  void CheckSqlResult(const Status& status, const Sql& sql);
+  template <typename Row>
+  Selection<Row> Select(const Sql& sql);
 
   Procedure& procedure_;
   Database& db_;

@@ -68,11 +68,11 @@ Date DateInVariable(std::string_view text) {
 void ExtralegalVacations::GRAB_VAC_EXT() {
   process_.Trace(" GRAB_VAC_EXT CESTA:CPTO_VAC_EXT ", concept_);
   if (concept_.empty()) return;
-  const Selection<Mlq> payments =
-      db_.Select<Mlq>(Sql("SELECT * FROM MLQ WHERE ? AND MLQ.CONCEPTO = ? ORDER BY MLQ.CNSMLQ",
-                          InPeriod("MLQ", process_.period()), concept_));
-  process_.CheckMovements(payments.status());
-  for (const Mlq& movement : payments) BookPayment(movement);
+  const Sql payments("SELECT * FROM MLQ WHERE ? AND MLQ.CONCEPTO = ? ORDER BY MLQ.CNSMLQ",
+                     InPeriod("MLQ", process_.period()), concept_);
+  for (const Mlq& movement : process_.Select<Mlq>(payments, kCountingMovements)) {
+    BookPayment(movement);
+  }
   process_.Trace(" FIN GRAB_VAC_EXT ");
 }
 
@@ -111,9 +111,9 @@ std::optional<int> ExtralegalVacations::BUSCAR_CNS(const Vac& paid) {
   const Result<Decimal> highest =
       db_.Scalar(Sql("SELECT MAX(VAC.CNS) FROM VAC WHERE VAC.EMPLEADO = ? AND VAC.ANO = ?",
                      paid.EMPLEADO, paid.ANO));
-  if (highest) return (std::max(*highest, Decimal()) + 1).ToInt();
-  process_.session().Stop(Concat(highest.status().text(), " WDUM VAC ", highest.status().detail()));
-  return std::nullopt;
+  process_.StopOnFailure(highest.status(), Stops("{error} WDUM VAC {detail}"));
+  if (!highest) return std::nullopt;
+  return (std::max(*highest, Decimal()) + 1).ToInt();
 }
 
 void ExtralegalVacations::VALIDA_VAC_EXT(const Emp& employee, const Vac& vacation,

@@ -39,11 +39,10 @@ bool FirstLiquidation::CountsInThisClosing(const Emp& employee) const {
 
 bool FirstLiquidation::VALIDAMLQ_(const Emp& employee) {
   if (SameWord(settings_.ValidarPL, "NO")) return true;
-  const Result<Decimal> settled = db_.Scalar(
-      Sql("SELECT COUNT(?) ? AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)",
-          SameWord(settings_.Motor, "INFORMIX") ? Sql("*") : Sql("1"), MovementsOf(employee), ""));
-  process_.CheckMovements(settled.status());
-  return *settled > 0;
+  const Sql settled("SELECT COUNT(?) ? AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)",
+                    SameWord(settings_.Motor, "INFORMIX") ? Sql("*") : Sql("1"),
+                    MovementsOf(employee), "");
+  return process_.Scalar(settled, kCountingMovements) > 0;
 }
 
 // False when the percentage could not be read.
@@ -51,8 +50,7 @@ bool FirstLiquidation::UpdateWithholdingPercent(Emp& employee) {
   if (settings_.ACT_RET != "S" || settings_.CPTO_RET.empty()) return true;
   const Sql withheld("SELECT * ? AND MLQ.CONCEPTO = ? ORDER BY MLQ.CNSMLQ", MovementsOf(employee),
                      settings_.CPTO_RET);
-  const Result<Mlq> withholding = db_.Select<Mlq>(withheld).First();
-  process_.CheckMovements(withholding.status());
+  const Result<Mlq> withholding = process_.Select<Mlq>(withheld, kCountingMovements).First();
   employee.PROCEDIMTO = "2";
   employee.PORC_RFTE = std::max(0.0, withholding->POR_BASE);
   return !withholding.failed();

@@ -18,16 +18,7 @@ std::optional<Decimal> VacationProcess::HoursAsDays(Decimal hours, const Vac& va
 }
 
 void VacationProcess::CheckSqlResult(const Status& status, const Sql& /*sql*/) {
-  StopOnFailure(status, " ");
-}
-
-void VacationProcess::StopOnFailure(const Status& status, std::string_view label) {
-  if (!status.failed()) return;
-  session_.CopyAndStop(status.statement(), Concat(status.text(), label, status.detail()));
-}
-
-void VacationProcess::CheckMovements(const Status& status) {
-  if (status.failed()) StopOnFailure(status, Concat(" CONTAR MLQ ", status.statement(), " "));
+  StopOnFailure(status, CopiesAndStops("{error} {detail}"));
 }
 
 }  // namespace kevo

@@ -6,8 +6,11 @@
 
 namespace kevo {
 
-// What the steps of one vacation closing share: its settings and its ways of stopping on a failed
-// statement.
+// For a statement on the period's movements.
+inline constexpr StopMessage kCountingMovements =
+    CopiesAndStops("{error} CONTAR MLQ {statement} {detail}");
+
+// What the steps of one vacation closing share.
 class VacationProcess : public Process {
  public:
   explicit VacationProcess(Session& session);
@@ -22,10 +25,6 @@ class VacationProcess : public Process {
   std::optional<Decimal> HoursAsDays(Decimal hours, const Vac& vacation);
 
   void CheckSqlResult(const Status& status, const Sql& sql) override;
-  // The stop message of a failed statement, with `label` between its error text and its detail.
-  void StopOnFailure(const Status& status, std::string_view label);
-  // The same for a statement on the period's movements, which the message quotes.
-  void CheckMovements(const Status& status);
 
  private:
   const VacationSettings settings_;

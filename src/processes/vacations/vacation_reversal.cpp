@@ -25,7 +25,7 @@ Result<Vac> JournalledVacation(Database& db, const Pcid& entry) {
 void ReverseVacation(VacationProcess& process, const Pcid& entry) {
   if (!process.clean()) return;
   const Result<Vac> vacation = JournalledVacation(process.db(), entry);
-  process.StopOnFailure(vacation.status(), " REVERSE VAC ");
+  process.StopOnFailure(vacation.status(), CopiesAndStops("{error} REVERSE VAC {detail}"));
   if (!vacation) return;
   if (HasTag(entry, kCreationTag)) return process.db().Delete(*vacation).Unreported();
   if (const std::optional<Vac> restored = Restored(*vacation, entry)) {
@@ -36,7 +36,7 @@ void ReverseVacation(VacationProcess& process, const Pcid& entry) {
 void ReverseVacationHistory(VacationProcess& process, const Pcid& entry) {
   const Result<Hva> history =
       FindVacationHistory(process.db(), entry.EMPLEADO, entry.ANOVAC, entry.CNS, entry.F1);
-  process.StopOnFailure(history.status(), " REVERSE HVA ");
+  process.StopOnFailure(history.status(), CopiesAndStops("{error} REVERSE HVA {detail}"));
   if (!history) return;
   if (HasTag(entry, kAddHistoryTag)) return process.db().Delete(*history).Unreported();
   process.run_register().Restore(entry, *history, Restored(*history, entry)).Unreported();
@@ -65,7 +65,7 @@ void ReverseVacationClosing(VacationProcess& process, FirstLiquidation& first_li
                                             .shows_count = false,
                                             .skips_empty_run = true,
                                             .trace_select = " --INICIA REVERSAR PARA ESTE FITRO "});
-  if (had_run) StopWithErrorCode(process.session(), run_register.Forget());
+  if (had_run) process.StopOnFailure(run_register.Forget(), kShowsErrorCode);
 }
 
 }  // namespace kevo

@@ -52,14 +52,10 @@ std::optional<Date> VacationSelection::Leer_periodo_VAC(const Vac& vacation) {
 }
 
 std::map<std::string, Date> VacationSelection::ReadPeriodStarts() {
-  const Selection<Cpr> calendar =
-      db_.Select<Cpr>(Sql("SELECT * FROM CPR WHERE ? ORDER BY CPR.ANO,CPR.MES,CPR.PERIODO",
-                          InPayroll("CPR", process_.period())));
-  if (const Status& status = calendar.status(); status.failed()) {
-    process_.session().Stop(Concat(status.code(), " CPR ", status.detail()));
-  }
+  const Sql calendar("SELECT * FROM CPR WHERE ? ORDER BY CPR.ANO,CPR.MES,CPR.PERIODO",
+                     InPayroll("CPR", process_.period()));
   std::map<std::string, Date> starts;
-  for (const Cpr& period : calendar) {
+  for (const Cpr& period : process_.Select<Cpr>(calendar, Stops("{code} CPR {detail}"))) {
     starts.emplace(Concat(period.ANO, period.MES, period.PERIODO), period.F_INI);
   }
   return starts;
