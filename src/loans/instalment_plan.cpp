@@ -16,8 +16,8 @@ bool IsFixed(const Lib& instalment) {
 }
 
 Sql AssociatedWith(std::string_view concept_code) {
-  const Sql same("LIB.CPTO_ASOC = ?", concept_code);
-  return concept_code.empty() ? Sql("(? OR LIB.CPTO_ASOC IS NULL)", same) : same;
+  const Sql same("= ?", concept_code);
+  return concept_code.empty() ? OrNull("LIB.CPTO_ASOC", same) : Sql("LIB.CPTO_ASOC ?", same);
 }
 
 // Without a kind, no later movement selects it.

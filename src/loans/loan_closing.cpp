@@ -37,7 +37,7 @@ class LoanClosing : public Procedure {
 
 void LoanClosing::Run() {
   if (db_.CountRows(Mam::table()) == 0) return Log("Cpres - No hay tabla de Amortizaciones (MAM)");
-  session_.pmp = *db_.Select<Pmp>(Sql(" SELECT * FROM PMP ORDER BY PMP.ID")).First();
+  session_.pmp = *db_.Select<Pmp>(ParameterRows(Pmp::table())).First();
   const std::vector<AmortizationType> types = ReadAmortizationTypes();
   if (types.empty()) return Log("No hay registro del MAM  ");
   std::size_t started = 0;

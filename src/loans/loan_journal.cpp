@@ -2,6 +2,7 @@
 
 #include "loans/ledgers/ledger.h"
 #include "loans/loan_history.h"
+#include "processes/accumulation/automatic_loans.h"
 
 namespace kevo {
 namespace {
@@ -77,7 +78,7 @@ Result<bool> LoanJournal::OpenedByThisClosing(std::string_view number) {
   if (!automatic_loans_) {
     const Selection<Wdum> entries =
         process_.Select<Wdum>(Sql("SELECT PCID.CNSDEMODULO FROM PCID WHERE ? AND PCID.CIERREDE = ?",
-                                  RowsOfRun("CACUM", process_.period()), "ADDMSP"));
+                                  RowsOfRun("CACUM", process_.period()), kAutomaticLoanTag));
     if (entries.failed()) return entries.status();
     automatic_loans_.emplace();
     for (const Wdum& entry : entries) automatic_loans_->insert(entry.C1.str());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/support/payroll.h"
+#include "platform/support/period_texts.h"
 #include "processes/absences/absence_closing.h"
 #include "processes/common/cost_centre_histories.h"
 #include "processes/severance/severance_closing.h"
@@ -61,7 +62,7 @@ SettledLines LinePass::Run() {
   for (const Lqd& row : settlement_.Select<Lqd>(lines)) {
     if (!settlement_.clean()) break;
     if (row.F_RETIRO != session_.lqe.F_RETIRO) continue;
-    session_.glo.MES_M = Digits(session_.lqe.F_CONTABLE.month(), 2);
+    session_.glo.MES_M = MonthText(session_.lqe.F_CONTABLE);
     if (const Result<Cpt> known = db_.Fetch<Cpt>(row.CONCEPTO)) TakeLine(Reduced({row, *known}));
   }
   if (settlement_.clean()) CloseBalances();
@@ -125,7 +126,7 @@ void LinePass::SetAmountToApply(SettlementLine& line) {
 
 void LinePass::SettleNamedAid(const SettlementLine& line) {
   const Lqd& row = line.row;
-  const Text<5> module = settlement_.ConceptVariable(row.CONCEPTO, "Daca:ModuAXE");
+  const Text<5> module = settlement_.VARCPTGEN(row.CONCEPTO, "Daca:ModuAXE");
   settlement_.Trace(" CONCEPTO ", row.CONCEPTO, " Daca:ModuAXE ", module, " VALOR ", row.VALOR,
                     " LQD:N_PRESTAMO ", row.N_PRESTAMO);
   if (SameWord(module, "A") && line.names_row()) UpdateAidFromLiquidation(settlement_, line);

@@ -6,15 +6,13 @@ namespace kevo {
 namespace {
 
 template <typename Row>
-Row Required(Settlement& settlement, const Sql& rows, std::string_view subject) {
-  const Result<Row> first = settlement.Select<Row>(rows).First();
-  if (!first) settlement.Refuse("Diligencie parametros de ", subject);
-  return *first;
+Row Required(Settlement& settlement, const Result<Row>& row, std::string_view subject) {
+  if (!row) settlement.Refuse("Diligencie parametros de ", subject);
+  return *row;
 }
 
 Pmp ReadLoanParameters(Settlement& settlement) {
-  const Result<Pmp> first =
-      settlement.Select<Pmp>(Sql(" SELECT * FROM PMP ORDER BY PMP.ID")).First();
+  const Result<Pmp> first = settlement.Parameters<Pmp>();
   settlement.Trace("-------------PMP ", first.status().ok(), " DEL_PREST ", first->DEL_PREST,
                    " GEN_AUX ", first->GEN_AUX);
   return *first;
@@ -23,7 +21,7 @@ Pmp ReadLoanParameters(Settlement& settlement) {
 Vbc ReadBankParameters(Settlement& settlement) {
   const SettlementSettings& settings = settlement.settings();
   if (settings.native_ledger == 0 || !NamesBankMovement(settings.document_kind)) return {};
-  for (const Vbc& row : settlement.Select<Vbc>(Sql("SELECT * FROM VBC ORDER BY VBC.ID"))) {
+  for (const Vbc& row : settlement.Select<Vbc>(ParameterRows(Vbc::table()))) {
     if (!row.MONEDAP.empty()) return row;
   }
   settlement.Refuse("Diligencie parametros de BANCOS VBC:MONEDAP  ENCONTRADO# 0");
@@ -35,8 +33,9 @@ Vbc ReadBankParameters(Settlement& settlement) {
 SettlementParameters ReadParameters(Settlement& settlement) {
   SettlementParameters parameters;
   parameters.social_security =
-      Required<Pss>(settlement, Sql("SELECT * FROM PSS ORDER BY PSS.ID"), "Seguridad Social");
-  if (settlement.clean()) Required<Pce>(settlement, Sql("SELECT * FROM PCE"), "Cesantias");
+      Required(settlement, settlement.Parameters<Pss>(), "Seguridad Social");
+  if (!settlement.clean()) return parameters;
+  Required(settlement, settlement.Select<Pce>(Sql("SELECT * FROM PCE")).First(), "Cesantias");
   if (!settlement.clean()) return parameters;
 
   Session& session = settlement.session();

@@ -1,11 +1,13 @@
 #include "settlement/periods.h"
 
+#include "platform/support/period_texts.h"
+
 namespace kevo {
 namespace {
 
 SettlementKeys KeysOf(const Lqe& header, const Globals& glo, const Cpc& accounting,
                       std::string_view voucher_type) {
-  const std::string periods = Concat(accounting.ANO, accounting.MES, glo.ANO, glo.MES, glo.PRD);
+  const std::string periods = Concat(accounting.ANO, accounting.MES, PeriodName(glo));
   const std::string reference = Concat(
       header.F_CONTABLE.day(), "-", glo.STRING.empty() ? header.EMPLEADO.str() : glo.STRING.str());
   SettlementKeys keys;

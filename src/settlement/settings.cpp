@@ -2,14 +2,16 @@
 
 #include "accounting/common/vouchers.h"
 #include "platform/support/variables.h"
+#include "processes/common/shared_settings.h"
 
 namespace kevo {
 namespace {
 
-// For a setting that the application expects to find, although nothing here depends on it.
-void Declare(Database& db, std::string_view name, std::string_view description,
-             std::string_view default_value) {
-  LEERVSV(db, name, description, kAlfanumerica, default_value);
+// The application expects to find these, although nothing here depends on them.
+void DeclareUnused(Database& db, const Globals& glo) {
+  std::string unused;
+  ReadSettings(db, {CountryCurrencySetting(unused), AccountingEngineSetting("", unused)});
+  DeclareDatePicture(db, glo);
 }
 
 // clang-format off
@@ -19,17 +21,17 @@ void ReadGeneral(Database& db, SettlementSettings& s) {
   ReadSettings(db, {
       {"Fisp:NativaMCH",    "Nativa",                                            kNumerica,     "",       native_ledger},
       {"DACA:DEBUG",        "Visualizar Daca",                                   kNumerica,     "0",      s.debug},
-      {"liq:MnjAlias",      "Manejo de Alias",                                   kAlfanumerica, "",       s.alias_handling},
+      AliasSetting(s.alias_handling),
       {"DACA:Actces",       "Actualizar el CES",                                 kAlfanumerica, "S",      s.updates_severance},
       {"DACA:ActAPE",       "Actualizar el APE",                                 kAlfanumerica, "S",      s.updates_absences},
       {"Daca:TpNativa",     "Tipo de Nativa - G Genera Mbc - Otro - Genera FCT", kAlfanumerica, "",       s.document_kind},
       {"DACA:CANC_MSP_AXE", "Cancela Prestamos y Auxilio",                       kAlfanumerica, "N",      s.closes_aids},
       {"DACA:CierraMSP",    "Cierra Prestamos",                                  kAlfanumerica, "N",      s.closes_loans},
       {"DACA:SOLOCONT",     "SOLO CONTABILIZA",                                  kAlfanumerica, "N",      s.accounting_only},
-      {"Fisp:ChqIndiceDts", "Indice para buscar el tercero del CHQ/CHQT ",       kAlfanumerica, "Ccosto", s.structure_index},
+      ThirdPartyIndexSetting(s.structure_index),
       {"SYS:MENU",          "Menu Nuevo Bancos",                                 kAlfanumerica, "0",      bank_menu},
       {"DACA:AutoNeg",      "Autorizar liquidaciones negativas o en cero ",      kAlfanumerica, "N",      s.allows_no_lines},
-      {"Liq:LiquidaCont",   "Liquida Contrato",                                  kAlfanumerica, "N",      s.by_contract},
+      SettlesContractsSetting(s.by_contract),
       {"LQE:CREARCHQT",     "Crear CHQT sin Financiero",                         kAlfanumerica, "N",      s.transfers_without_ledger},
   });
   s.native_ledger = ToByte(native_ledger);
@@ -67,11 +69,7 @@ SettlementSettings ReadSettlementSettings(Session& session) {
   ReadGeneral(db, settings);
   ReadAccounting(db, settings, session.glo);
   settings.concept_grouping = ReadConceptGrouping(db);
-  Declare(db, "Fisp:MonedaPais", "Codigo de la Moneda del Pais", "");
-  Declare(db, "Fisp:Motor", "Motor de Base de datos Utilizado", "");
-  if (session.glo.FORMATFECHA.empty()) {
-    Declare(db, "Sys:FormatFecha", "Formato Fecha Mssql=@D12 Oracle=@D10", "@D12");
-  }
+  DeclareUnused(db, session.glo);
   return settings;
 }
 

@@ -15,10 +15,10 @@ Settlement::Settlement(Session& session)
 // Neither a regime change nor a desertion is accounted.
 void Settlement::ReadKind() {
   const Text<4>& parameters = session_.vsy.CPTO_PARM;
-  leaves_ = ConceptVariable(parameters, "Lqe:AplicaRet");
+  leaves_ = VARCPTGEN(parameters, "Lqe:AplicaRet");
   const Text<1> initial = leaves_;
   if (SameWord(initial, "N")) leaves_ = "N";
-  const Text<1> deserts = ConceptVariable(parameters, "Lqe:RetiroDesertar");
+  const Text<1> deserts = VARCPTGEN(parameters, "Lqe:RetiroDesertar");
   if (regime_change() || deserts == "S") settings_.accounted = "N";
 
   Trace(Blanks(65));

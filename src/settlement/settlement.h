@@ -2,6 +2,7 @@
 
 #include "accounting/common/books.h"
 #include "platform/support/variables.h"
+#include "processes/common/employees.h"
 #include "processes/common/procedure.h"
 #include "settlement/settings.h"
 
@@ -43,7 +44,7 @@ class Settlement : public Procedure {
 
   // The employee changes regime and does not leave.
   bool regime_change() const { return leaves_ == "N"; }
-  bool integral_salary() const { return employee().REL_LABORAL == session_.vsy.Rel_salin; }
+  bool integral_salary() const { return HasIntegralSalary(employee(), session_.vsy); }
   bool paid_through_payroll() const { return session_.fpf.TIPO_PAGO == "N"; }
   bool accounting_only() const { return settings_.accounting_only == "S"; }
   // Its accounting period is checked; but without the ledger module nothing is posted.
@@ -56,7 +57,7 @@ class Settlement : public Procedure {
     return header().NROCONTRATO.empty() ? employee().NROCONTRATO : header().NROCONTRATO;
   }
 
-  std::string ConceptVariable(std::string_view concept_code, std::string_view name) {
+  std::string VARCPTGEN(std::string_view concept_code, std::string_view name) {
     return concept_variables_.VARCPTGEN(concept_code, name);
   }
 

@@ -3,7 +3,7 @@
 #include "processes/social_security/novelty_rows.h"
 #include "processes/social_security/retirement_novelty.h"
 #include "settlement/balances/accumulation.h"
-#include "settlement/ledger/accounting_run.h"
+#include "settlement/ledger/posting.h"
 #include "settlement/line_pass.h"
 #include "settlement/parameters.h"
 #include "settlement/payment/payment_document.h"

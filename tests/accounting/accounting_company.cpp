@@ -98,12 +98,6 @@ Lines AccountingCompany::VoucherLines(std::string_view voucher_type) {
   return lines;
 }
 
-std::string AccountingCompany::report() const {
-  std::string whole;
-  for (const std::string& line : ReadLines("DATOS/COMPROBANTE.TXT")) whole += line + "\n";
-  return whole;
-}
-
 void AccountingCompany::ExpectSoundVouchers() {
   std::size_t linked = 0;
   for (const Mcp& header : All<Mcp>()) {

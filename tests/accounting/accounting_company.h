@@ -4,8 +4,6 @@
 
 namespace kevo {
 
-using Lines = std::vector<std::string>;
-
 // A payroll of 1,100.20 ready for either variant:
 //
 //   E1, cost centre C1: earns 1,000.10 and has 200.10 deducted; paid 800 by cheque.
@@ -26,7 +24,6 @@ class AccountingCompany : public TestCompany {
 
   // "account side value third-party cost-centre" for each line of the vouchers of a type.
   Lines VoucherLines(std::string_view voucher_type);
-  std::string report() const;
 
   // Each voucher balances and its totals are those of its lines, and no line is without one.
   void ExpectSoundVouchers();

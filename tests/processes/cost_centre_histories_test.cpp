@@ -5,8 +5,6 @@
 namespace kevo {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // Two movements of the cost centre HOME that add up to 300 and 15 hours.
 void AddMovements(TestCompany& company) {
   company.Add<Cpt>({{"CONCEPTO", "1001"}});

@@ -3,14 +3,12 @@
 namespace kevo {
 namespace {
 
-using Settings = std::vector<std::pair<const char*, const char*>>;
-
 // A company whose employee E1 follows the calendar "K".
 class VacationCompany : public TestCompany {
  public:
-  explicit VacationCompany(const Settings& settings = {}) {
+  explicit VacationCompany(const Variables& settings = {}) {
     AddEmployee("E1", {{"CLASE_DNH", "K"}});
-    for (const auto& [name, value] : settings) SetVariable(name, value);
+    SetVariables(settings);
   }
 
   // E1's ordinary vacation of 2026, of 15 days, unless the fields say otherwise.
@@ -81,7 +79,7 @@ TEST(Vacations, MoveByTheirDatesAndTheRulesOfThe31st) {
   const std::pair kSkip31("VAC:DIA31C", "1"), kAfter31("VAC:DIA31C", "2");
   const struct {
     const char* name;
-    Settings settings;
+    Variables settings;
     const char *state, *first, *back, *after;
     double taken;
   } kCases[] = {
@@ -126,7 +124,7 @@ TEST(Vacations, LeaveOutNonWorkingDaysAndRoundPartialOnes) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    VacationCompany company(Settings{{"VAC:DIA31C", "1"}});
+    VacationCompany company(Variables{{"VAC:DIA31C", "1"}});
     company.Add<Vsy>({{"CLASE_DNH", "C"}});
     company.AddDayOff("2026-12-28", 0, "K");
     for (const auto& [day, hours] : c.days_off) company.AddDayOff(day, hours, "M");
@@ -146,7 +144,7 @@ TEST(Vacations, TiedToAPayPeriodWaitForItOrAreCaughtUp) {
                 {"N", "10", "01", "11"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(&c - kCases);
-    VacationCompany company(Settings{{"CESTA:BlanIndPer", c.unties}});
+    VacationCompany company(Variables{{"CESTA:BlanIndPer", c.unties}});
     company.Add<Cpr>({{"MES", "11"}, {"PERIODO", "02"}, {"F_INI", "2026-11-16"}},
                      company.session.cpr);
     company.Add<Cpr>({{"PERIODO", "02"}, {"F_INI", "2026-12-16"}}, company.session.cpr);
@@ -158,7 +156,7 @@ TEST(Vacations, TiedToAPayPeriodWaitForItOrAreCaughtUp) {
 }
 
 TEST(Vacations, AddUpInTheRowThatOwnsTheirSlot) {
-  VacationCompany company(Settings{{"VAC:CNSEXTRALEGALES", "12"}});
+  VacationCompany company(Variables{{"VAC:CNSEXTRALEGALES", "12"}});
   company.AddVacation({{"DIAS_T", 0.1}});
   company.AddLeave("1", "2026-12-02", "2026-12-05", {{"CNS", 2}});
   company.AddVacation({{"CNS", 3}, {"IND_DINERO", "1"}, {"DIAS_DIN", 0.2}, {"F_ID", "2026-12-07"}});
@@ -175,7 +173,7 @@ TEST(Vacations, AddUpInTheRowThatOwnsTheirSlot) {
 }
 
 TEST(Vacations, APaymentCountsOnceInTheRowThatOwnsTheSecondSlot) {
-  VacationCompany company(Settings{{"VAC:CNSEXTRALEGALES", "0"}});
+  VacationCompany company(Variables{{"VAC:CNSEXTRALEGALES", "0"}});
   company.AddVacation(
       {{"CNS", 2}, {"INDIAD", "1"}, {"IND_DINERO", "1"}, {"DIAS_DIN", 3}, {"DIAS_DINERO", 5}});
   company.AddVacation({{"CNS", 3}, {"INDIAD", "1"}, {"IND_DINERO", "1"}, {"DIAS_DIN", 1}});
@@ -296,7 +294,7 @@ TEST(Vacations, AReversalLeavesAVacationThatWasGivenOtherDates) {
 }
 
 TEST(Vacations, ARowChangedByEveryStepIsUndoneExactlyWhateverFails) {
-  VacationCompany company(Settings{{"CESTA:DEBUG", "1"}});
+  VacationCompany company(Variables{{"CESTA:DEBUG", "1"}});
   company.GrantExtralegalDays();
   company.AddDayOff("2026-12-03", 4);
   company.AddLeave("1", "2026-12-02", "2026-12-05", {{"IND_VAC", "7"}, {"DIAS_T", 12.5}});

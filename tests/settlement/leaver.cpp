@@ -32,7 +32,7 @@ Leaver::Leaver(const Variables& variables) {
   AddParameters();
   AddBooks();
   AddBank();
-  Set(variables);
+  SetVariables(variables);
 }
 
 void Leaver::AddParameters() {
@@ -51,7 +51,7 @@ void Leaver::AddParameters() {
 }
 
 void Leaver::AddBooks() {
-  Set({{"Cmpbte:Def", "25"}, {"Daca:Imputacion", "NETO"}});
+  SetVariables({{"Cmpbte:Def", "25"}, {"Daca:Imputacion", "NETO"}});
   for (const char* account : {"5100", "2300", "2500"}) {
     Add<Puc>({{"CUENTA", account}, {"CNSPUC", Concat("P", account)}});
     Add<Cue>({{"COMPANIA", "01"}, {"CUENTA", account}});
@@ -62,7 +62,7 @@ void Leaver::AddBooks() {
 }
 
 void Leaver::AddBank() {
-  Set({{"Daca:FormaPagoCH", "CHEQUE"}, {"Daca:FormaPago", "GIRO"}});
+  SetVariables({{"Daca:FormaPagoCH", "CHEQUE"}, {"Daca:FormaPago", "GIRO"}});
   Add<Vbc>({});
   Add<Vbc>({{"MONEDAP", "COP"}});
   Add<Fpf>({{"FORMA_PAGO", "BANCO"}, {"BANCO_G", "07"}, {"SUCURSAL_G", "1"}, {"CTA_BCO_G", "99"}});
@@ -73,10 +73,6 @@ void Leaver::AddBank() {
             {"CUENTA", "99"},
             {"COD_CONTABLE", "1110"},
             {"CONSECUTIVO", 41}});
-}
-
-void Leaver::Set(const Variables& variables) {
-  for (const auto& [name, value] : variables) SetVariable(name, value);
 }
 
 Lqd Leaver::AddLine(std::string_view concept_code, double value, const Fields& more) {
@@ -171,11 +167,5 @@ void Leaver::Prepare(std::string_view statement) {
 }
 
 bool Leaver::Settle() { return CloseSettlement(session, 1); }
-
-std::string Leaver::report() const {
-  std::string whole;
-  for (const std::string& line : ReadLines("DATOS/COMPROBANTE.TXT")) whole += line + "\n";
-  return whole;
-}
 
 }  // namespace kevo

@@ -4,8 +4,6 @@
 
 namespace kevo {
 
-using Variables = std::vector<std::pair<std::string, std::string>>;
-
 // The variables that choose each way of paying the net, and the one that asks for accounting.
 inline const Variables kByTransfer = {{"Fisp:NativaMCH", "1"}};
 inline const Variables kByCheque = {
@@ -25,7 +23,6 @@ class Leaver : public TestCompany {
  public:
   explicit Leaver(const Variables& variables = {});
 
-  void Set(const Variables& variables);
   // Also adds the concept with its two rules, if it is new.
   Lqd AddLine(std::string_view concept_code, double value, const Fields& more = {});
   Ccu AddRule(std::string_view concept_code, std::string_view account, std::string_view side,
@@ -40,8 +37,6 @@ class Leaver : public TestCompany {
   void Prepare(std::string_view statement);
 
   bool Settle();
-  // The whole voucher report.
-  std::string report() const;
 
  private:
   void AddParameters();

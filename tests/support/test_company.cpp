@@ -15,6 +15,12 @@ std::unique_ptr<Driver> WithFaults(std::unique_ptr<Driver> driver) {
   return std::make_unique<FaultyDriver>(std::move(driver));
 }
 
+std::string WholeText(const std::filesystem::path& file) {
+  std::string whole;
+  for (const std::string& line : ReadLines(file)) whole += line + "\n";
+  return whole;
+}
+
 }  // namespace
 
 void Fill(const Table& table, Record& row, const Fields& fields) {
@@ -98,6 +104,10 @@ void TestCompany::OpenPeriod(std::string_view number, Date first, Date last, con
 void TestCompany::SetVariable(std::string_view name, std::string_view value) {
   Execute(Sql("DELETE FROM VSV WHERE UPPER(VARIABLE) = UPPER(?)", name));
   Add<Vsv>({{"VARIABLE", name}, {"VALOR", value}});
+}
+
+void TestCompany::SetVariables(const Variables& variables) {
+  for (const auto& [name, value] : variables) SetVariable(name, value);
 }
 
 void TestCompany::SetConceptVariable(std::string_view code, std::string_view name,
@@ -186,10 +196,8 @@ bool TestCompany::period_closed() {
   return Only<Cpr>(InPeriod("CPR", session.glo.period())).ESTADO == "1";
 }
 
-std::string TestCompany::log() const {
-  std::string whole;
-  for (const std::string& line : ReadLines(session.rru.path())) whole += line + "\n";
-  return whole;
-}
+std::string TestCompany::log() const { return WholeText(session.rru.path()); }
+
+std::string TestCompany::report() const { return WholeText("DATOS/COMPROBANTE.TXT"); }
 
 }  // namespace kevo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/session.h"
@@ -37,7 +38,9 @@ struct Field {
   CellBuffer cell;
 };
 using Fields = std::vector<Field>;
+using Lines = std::vector<std::string>;
 using Processes = std::vector<std::string>;
+using Variables = std::vector<std::pair<std::string, std::string>>;
 
 // Fails the test on a column that the table does not have.
 void Fill(const Table& table, Record& row, const Fields& fields);
@@ -71,6 +74,7 @@ class TestCompany {
   // Another open period of the payroll, which becomes the session's, with its accounting period.
   void OpenPeriod(std::string_view number, Date first, Date last, const Fields& more = {});
   void SetVariable(std::string_view name, std::string_view value);
+  void SetVariables(const Variables& variables);
   void SetConceptVariable(std::string_view code, std::string_view name, std::string_view value);
   // These two meet no injected fault.
   void Execute(const Sql& sql);
@@ -104,8 +108,9 @@ class TestCompany {
   // The tags of the run register, in the order written.
   std::vector<std::string> Tags();
   bool period_closed();
-  // The whole run log.
+  // The whole run log, and the whole voucher report.
   std::string log() const;
+  std::string report() const;
   Snapshot Tables() { return Snapshot(faults.real()); }
 
  private:

@@ -1,5 +1,7 @@
 #include "accounting/common/bank_movements.h"
 
+#include "platform/support/period_texts.h"
+
 namespace kevo {
 namespace {
 
@@ -25,8 +27,7 @@ Mbcd LineOf(const Mbc& header, std::string_view account, std::string_view side) 
 
 StampForm CompanyStamp(const Globals& glo) {
   return [owner = Concat(glo.CIAUSR, "#", glo.IDSEDE, "###")](Date day) {
-    return StampPattern{
-        Concat(owner, day.year(), "#", Digits(day.month(), 2), "#", Digits(day.day(), 2), "#"), 1};
+    return StampPattern{Concat(owner, day.year(), "#", MonthText(day), "#", DayText(day), "#"), 1};
   };
 }
 
@@ -62,9 +63,9 @@ Mbc NewBankMovement(const Globals& glo, const BankPayment& payment) {
   Mbc header;
   header.paying_account() = payment.account;
   header.COMPANIA = glo.CIAUSR;
-  header.ANO = Digits(payment.posted_on.year(), 4);
-  header.MES = Digits(payment.posted_on.month(), 2);
-  header.DIA = Digits(payment.posted_on.day(), 2);
+  header.ANO = YearText(payment.posted_on);
+  header.MES = MonthText(payment.posted_on);
+  header.DIA = DayText(payment.posted_on);
   header.FECHA = payment.date;
   header.TIPO = "CR";
   header.VALOR = header.VALOR2 = payment.value.Round().ToDouble();

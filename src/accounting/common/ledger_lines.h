@@ -21,7 +21,6 @@ struct LedgerLine : AnalysisIndices {
   Decimal VALOR;
   Decimal VALORBASE;
   Text<60> DETALLE;
-  double CANTIDAD = 0;
   Text<3> MONEDA;
   double TASA = 0;
   double VALOROTRO = 0;

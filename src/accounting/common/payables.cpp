@@ -1,5 +1,6 @@
 #include "accounting/common/payables.h"
 
+#include "platform/support/period_texts.h"
 #include "platform/support/series.h"
 
 namespace kevo {
@@ -101,9 +102,9 @@ bool PayableWriter::CreatePayableInstalment(const OwedAmount& owed, const Fct& p
 
 void DatePayable(Fct& payable, Date date, const Trf& terms) {
   payable.F_FACTURA = date;
-  payable.ANO_DOC = Digits(date.year(), 4);
-  payable.MES_DOC = Digits(date.month(), 2);
-  payable.DIA_DOC = Digits(date.day(), 2);
+  payable.ANO_DOC = YearText(date);
+  payable.MES_DOC = MonthText(date);
+  payable.DIA_DOC = DayText(date);
   payable.F_VENCE = date + terms.DIAS_VENCE;
   payable.DIAS_VENCE = terms.DIAS_VENCE;
   payable.DIAS_CUOTA = terms.DIAS_CUOTA;

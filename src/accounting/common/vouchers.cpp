@@ -1,5 +1,6 @@
 #include "accounting/common/vouchers.h"
 
+#include "platform/support/period_texts.h"
 #include "platform/support/series.h"
 #include "platform/support/variables.h"
 
@@ -14,7 +15,6 @@ void CopyEntry(const LedgerLine& entry, Mch& line) {
   line.CUENTA = entry.CUENTA;
   line.DETALLE = entry.DETALLE;
   line.VALOR = entry.VALOR.ToDouble();
-  line.CANTIDAD = Decimal(entry.CANTIDAD).Round(2).ToDouble();
   line.TIPO = entry.TIPO;
   line.MONEDA = entry.MONEDA;
   line.TASA = entry.TASA;
@@ -68,7 +68,7 @@ Vouchers::Vouchers(Procedure& procedure, VoucherKeys keys)
 std::pair<Text<4>, Text<2>> Vouchers::PostingPeriod(Date date) const {
   const Cpc& period = session_.cpc;
   if (!keys_.by_date || date.month() == ToInt(period.MES)) return {period.ANO, period.MES};
-  return {Digits(date.year(), 4), Digits(date.month(), 2)};
+  return {YearText(date), MonthText(date)};
 }
 
 Mch Vouchers::NewLine(const LedgerLine& entry, std::string_view link) const {

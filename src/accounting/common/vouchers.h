@@ -35,8 +35,6 @@ class Vouchers {
  public:
   Vouchers(Procedure& procedure, VoucherKeys keys);
 
-  const VoucherKeys& keys() const { return keys_; }
-
   // The year and month in which something dated `date` is posted. Only the month is compared.
   std::pair<Text<4>, Text<2>> PostingPeriod(Date date) const;
 

@@ -9,7 +9,7 @@ namespace {
 class AccountingReversal {
  public:
   AccountingReversal(Process& run, const FinancialSettings& settings)
-      : run_(run), traced_(settings.DEBUGEST), key_(BuildVoucherKeys(run, settings.CBTE)) {}
+      : run_(run), traced_(settings.DEBUGEST), key_(BuildVoucherKeys(run, settings.CbteNomina)) {}
 
   void Run();
 

@@ -27,6 +27,7 @@ class FinancialAccounting : public AccountingRun {
 
   bool in_division_mode() const { return SameWord(glo_.TRCINDICECIA, "DIVISION"); }
   bool Prepare();
+  bool ChooseDivision();
   bool BUSCARDIV();
   bool SkipsPeriod();
   bool CheckAlreadyPosted();
@@ -60,24 +61,30 @@ bool FinancialAccounting::Prepare() {
   tracing_ = settings_.DEBUG;
   TraceEither(" GLO:TRCINDICECIA ", glo_.TRCINDICECIA, " CCNIF:CtolPrdDef ", settings_.CtolPrdDef,
               " CCNIF:CBTcia ", settings_.CBTcia);
-  if (!in_division_mode()) {
-    DIVISION_ = Upper(glo_.CIAUSR);
-  } else if (BUSCARDIV()) {
-    settings_.ReadOfDivision(db_, DIVISION_);
-  } else {
-    Log("No es posible UBICAR LA DIVISION , PROCESO TERMINADO Revise");
-    return false;
-  }
+  if (!ChooseDivision()) return false;
   if (!session_.interactive()) {
     Log("");
     Log("Inicia CCNIF POR WEB CCNIF:DEBUG ", settings_.DEBUG, " GLO:TRCINDICECIA ",
-        glo_.TRCINDICECIA, " LOC:DIVISION ", DIVISION_, " LOC:CBTE ", settings_.CBTE);
+        glo_.TRCINDICECIA, " LOC:DIVISION ", DIVISION_, " LOC:CBTE ", settings_.CbteNomina);
   }
   books_.emplace(*this, BooksOptions{.company = DIVISION_,
                                      .book = settings_.LIBRO,
                                      .extended_trace = settings_.DEBUGEST});
   glo_.QTX.clear();
   report_.Recreate(settings_.RUTA);
+  return true;
+}
+
+bool FinancialAccounting::ChooseDivision() {
+  if (!in_division_mode()) {
+    DIVISION_ = Upper(glo_.CIAUSR);
+    return true;
+  }
+  if (!BUSCARDIV()) {
+    Log("No es posible UBICAR LA DIVISION , PROCESO TERMINADO Revise");
+    return false;
+  }
+  settings_.ReadOfDivision(db_, DIVISION_);
   return true;
 }
 
@@ -107,7 +114,7 @@ bool FinancialAccounting::SkipsPeriod() {
 }
 
 bool FinancialAccounting::CheckAlreadyPosted() {
-  const Sql vouchers = VouchersOfRun(BuildVoucherKeys(*this, settings_.CBTE));
+  const Sql vouchers = VouchersOfRun(BuildVoucherKeys(*this, settings_.CbteNomina));
   if (Select<Mcp>(vouchers).empty()) return false;
   RefusePostedPeriod();
   Log("Revise con este scrip -> ", vouchers);
@@ -123,7 +130,7 @@ void FinancialAccounting::RunPayrollAccounting() {
 
 bool FinancialAccounting::AccountPayroll() {
   const FinancialLines financial = {
-      .CBTE = settings_.CBTE,
+      .CBTE = settings_.CbteNomina,
       .service = settings_.CntMLQNit,
       .company_is_division = settings_.CBTcia == "S" && in_division_mode(),
       .in_cents = SameWord(settings_.McnRedondeo, "D"),

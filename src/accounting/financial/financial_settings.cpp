@@ -2,11 +2,9 @@
 
 #include "accounting/common/vouchers.h"
 #include "platform/support/variables.h"
+#include "processes/common/shared_settings.h"
 
 namespace kevo {
-
-// Some are of no use to this variant, and are read so that they exist for the rest of the
-// application.
 
 void FinancialSettings::Read(Database& db) {
   ReadOfDivision(db, "");
@@ -25,30 +23,18 @@ void FinancialSettings::Read(Database& db) {
 }
 
 void FinancialSettings::ReadOfDivision(Database& db, std::string_view division) {
-  const auto own = [division](std::string_view name) { return Concat(name, division); };
-  std::string unused;
-  // clang-format off
-  ReadSettings(db, {
-      {own("CCNOM:RUTA"),      "RUTA COMPROBANTE CONTABLE",     kAlfanumerica, "COMPROBANTE.TXT", RUTA},
-      {own("Fisp:CbteNomina"), "Comprobante Nomina",            kAlfanumerica, "07",    CBTE},
-      {own("Fisp:CbteCHQ"),    "Comprobante Cheque",            kAlfanumerica, "15",    unused},
-      {own("Fisp:CbteCHQT"),   "Comprobante transferenci",      kAlfanumerica, "02",    CbteCHQT},
-      {own("Fisp:FormatoEG"),  "Formato Egrego transferencias", kAlfanumerica, "ECH37", unused},
-      {own("CCNIF:LIBRO"),     "Libro Nomina",                  kAlfanumerica, "LN",    LIBRO},
-  });
-  // clang-format on
+  ReadVoucherSettings(db, division);
+  LIBRO = LEERVSV(db, Concat("CCNIF:LIBRO", division), "Libro Nomina", kAlfanumerica, "LN");
 }
 
+// Two are of no use to this variant, and are read so that they exist for the application.
 void FinancialSettings::ReadForPosting(Database& db) {
+  PostsByDate(db, CbteNomina);
   std::string unused;
-  PostsByDate(db, CBTE);
-  // clang-format off
-  ReadSettings(db, {
-      {"Fisp:Motor",     "Motor de Base de datos Utilizado", kAlfanumerica, "MSSQL",           Motor},
-      {"Daca:TpNativa",  "Tipo de Nativa - B Genera Mbc ",   kAlfanumerica, "",                unused},
-      {"CCNIF:StoreMCP", "Store Crear MCP",                  kAlfanumerica, "PROC_CONTAB_MCN", StoreMCP},
-  });
-  // clang-format on
+  ReadSettings(db,
+               {AccountingEngineSetting("MSSQL", Motor),
+                PaymentModeSetting(unused),
+                {"CCNIF:StoreMCP", "Store Crear MCP", kAlfanumerica, "PROC_CONTAB_MCN", StoreMCP}});
 }
 
 }  // namespace kevo

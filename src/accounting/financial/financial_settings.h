@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "platform/data/database.h"
+#include "accounting/payroll/voucher_settings.h"
 
 namespace kevo {
 
-struct FinancialSettings {
+struct FinancialSettings : VoucherSettings {
   void Read(Database& db);
   // Those that a division may have of its own, under their name followed by its code.
   void ReadOfDivision(Database& db, std::string_view division);
@@ -15,9 +13,6 @@ struct FinancialSettings {
 
   bool DEBUG = false;
   bool DEBUGEST = false;
-  std::string RUTA;
-  Text<20> CBTE;
-  Text<20> CbteCHQT;
   Text<16> LIBRO;
   Text<1> CHQT;
   Text<4> CntMLQNit;

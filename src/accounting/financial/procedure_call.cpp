@@ -3,6 +3,7 @@
 #include "accounting/financial/accounting_reversal.h"
 #include "accounting/financial/voucher_procedure.h"
 #include "accounting/payroll/run_keys.h"
+#include "processes/common/stored_call.h"
 
 namespace kevo {
 namespace {
@@ -50,13 +51,13 @@ bool ProcedureCall::Run() {
 
 Sql ProcedureCall::Statement(const Identifier& name) const {
   const Globals& glo = session_.glo;
-  const bool exec = SameWord(settings_.Motor, "MSSQL");
+  const StoredCall call(settings_.Motor, name);
   const Sql arguments("?,?,?,?,?,?,?,?,?,?,?,?,?,?",
-                      exec && settings_.CBTcia != "S" ? glo.CIAUSR : owner_.DIVISION, glo.TIPO_NOM,
-                      glo.CLASE_NOM, glo.ANO, glo.MES, glo.PRD, session_.cpc.ANO, session_.cpc.MES,
-                      glo.USUARIO, settings_.CBTE, FinancialKey(session_), PayrollReference(glo),
-                      Concat(owner_.is_division), owner_.DIVISION);
-  return exec ? Sql("EXEC ? ?", name, arguments) : Sql("CALL ? (?)", name, arguments);
+                      call.by_exec() && settings_.CBTcia != "S" ? glo.CIAUSR : owner_.DIVISION,
+                      glo.TIPO_NOM, glo.CLASE_NOM, glo.ANO, glo.MES, glo.PRD, session_.cpc.ANO,
+                      session_.cpc.MES, glo.USUARIO, settings_.CbteNomina, FinancialKey(session_),
+                      PayrollReference(glo), Concat(owner_.is_division), owner_.DIVISION);
+  return call.With(arguments, /*gap=*/" ");
 }
 
 // A procedure that neither fails nor leaves its completion row is trusted unchecked.

@@ -11,15 +11,19 @@ VoucherNotice AccountingRun::NoticeOf(const Mcp& header) const {
 void AccountingRun::LoadParameters() {
   constexpr StopMessage kMessage = CopiesAndStops("{statement} {error} {table}{detail}");
   glo_.TREG = 0;
-  session_.vsy = *Select<Vsy>(Sql("SELECT * FROM VSY ORDER BY VSY.ID"), kMessage).First();
-  bank_parameters_ = *Select<Vbc>(Sql("SELECT * FROM VBC ORDER BY VBC.ID"), kMessage).First();
+  session_.vsy = *Parameters<Vsy>(kMessage);
+  bank_parameters_ = *Parameters<Vbc>(kMessage);
+}
+
+void AccountingRun::Refuse(const std::string& reason) {
+  session_.Inform(reason, "Revise");
+  Log(reason, " Revise");
 }
 
 void AccountingRun::RefusePostedPeriod() {
-  const std::string text =
-      "No es posible realizar el cierre contable porque ya se encuentra contabilizada esta periodo";
-  session_.Inform(text, "Revise");
-  Log(text, " Revise");
+  Refuse(
+      "No es posible realizar el cierre contable"
+      " porque ya se encuentra contabilizada esta periodo");
 }
 
 }  // namespace kevo

@@ -25,6 +25,8 @@ class AccountingRun : public Process {
  protected:
   // Loads the first rows of VSY and VBC.
   void LoadParameters();
+  // Tells the user and the run log why the run does nothing.
+  void Refuse(const std::string& reason);
   void RefusePostedPeriod();
 
   VoucherReport report_{session_};

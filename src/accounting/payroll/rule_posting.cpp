@@ -1,6 +1,7 @@
 #include "accounting/payroll/rule_posting.h"
 
 #include "accounting/payroll/run_keys.h"
+#include "platform/support/period_texts.h"
 
 namespace kevo {
 namespace {
@@ -32,25 +33,31 @@ bool RulePosting::PostConceptMovements(const Ccu& rule) {
   Mcn line = CommonColumns(rule);
   for (const Mlq& movement : MovementsOf(rule.CONCEPTO)) {
     run_.progress().Yield();
-    const Result<Emp>& employee = employees_.Fetch(movement.EMPLEADO);
-    if (!employee) continue;
-    const Text<20> value = structure.StructureValueByName(StructureOf(*employee),
-                                                          StructureOf(movement), structure_values_);
-    line.COD_CONTABLE = AccountFor(rule, movement, value);
-    if (line.COD_CONTABLE.empty()) continue;
-    FillFromMovement(line, *employee, movement);
-    ResolveThirdParty(line, rule, *employee);
-
-    const auto trace_structure = [&](std::string_view moment) {
-      run_.Trace(moment, " REEMPLAZAEST EMPLEADO ", line.EMPLEADO, " MCN:UBICACION ",
-                 line.UBICACION, " EMP:UBICACION ", employee->UBICACION, " MLQ:UBICACION ",
-                 movement.UBICACION, " CCU:ESTRUCTURA ", rule.ESTRUCTURA, " VALOR ", value);
-    };
-    trace_structure(" ANTES DE");
-    structure.REEMPLAZAEST(line, value);
-    trace_structure(" DESPUES DE");
+    if (!FillLine(line, rule, structure, movement)) continue;
     if (!WriteAccountingMovement(line, rule)) return false;
   }
+  return true;
+}
+
+bool RulePosting::FillLine(Mcn& line, const Ccu& rule, const RuleStructure& structure,
+                           const Mlq& movement) {
+  const Result<Emp>& employee = employees_.Fetch(movement.EMPLEADO);
+  if (!employee) return false;
+  const Text<20> value = structure.StructureValueByName(StructureOf(*employee),
+                                                        StructureOf(movement), structure_values_);
+  line.COD_CONTABLE = AccountFor(rule, movement, value);
+  if (line.COD_CONTABLE.empty()) return false;
+  FillFromMovement(line, *employee, movement);
+  ResolveThirdParty(line, rule, *employee);
+
+  const auto trace_structure = [&](std::string_view moment) {
+    run_.Trace(moment, " REEMPLAZAEST EMPLEADO ", line.EMPLEADO, " MCN:UBICACION ", line.UBICACION,
+               " EMP:UBICACION ", employee->UBICACION, " MLQ:UBICACION ", movement.UBICACION,
+               " CCU:ESTRUCTURA ", rule.ESTRUCTURA, " VALOR ", value);
+  };
+  trace_structure(" ANTES DE");
+  structure.REEMPLAZAEST(line, value);
+  trace_structure(" DESPUES DE");
   return true;
 }
 
@@ -117,7 +124,7 @@ void RulePosting::FillFromMovement(Mcn& line, const Emp& employee, const Mlq& mo
   line.FACTOR = movement.FACTOR;
   line.FORMAPAGO = movement.FORMA_PAGO;
   if (financial_) return FillForFinancialReporting(line, employee, movement);
-  line.DESCRIPCION = Concat("NOMINA ", employee.TIPO_NOM, employee.CLASE_NOM, " ", PeriodName(glo));
+  line.DESCRIPCION = Concat("NOMINA ", PayrollName(employee), " ", PeriodName(glo));
 }
 
 void RulePosting::FillForFinancialReporting(Mcn& line, const Emp& employee, const Mlq& movement) {

@@ -33,6 +33,8 @@ class RulePosting {
 
  private:
   const Selection<PostedMovement>& MovementsOf(const Text<4>& concept_code);
+  // False when the movement is not posted.
+  bool FillLine(Mcn& line, const Ccu& rule, const RuleStructure& structure, const Mlq& movement);
   Mcn CommonColumns(const Ccu& rule);
   Text<30> AccountFor(const Ccu& rule, const Mlq& movement, std::string_view structure_value);
   void FillFromMovement(Mcn& line, const Emp& employee, const Mlq& movement);

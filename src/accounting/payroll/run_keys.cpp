@@ -4,9 +4,6 @@
 
 namespace kevo {
 
-std::string PayrollName(const Globals& glo) { return Concat(glo.TIPO_NOM, glo.CLASE_NOM); }
-std::string PeriodName(const Globals& glo) { return Concat(glo.ANO, glo.MES, glo.PRD); }
-
 std::string PeriodPart(const Session& session) {
   return Concat(session.cpc.ANO, session.cpc.MES, PeriodName(session.glo),
                 Upper(PayrollName(session.glo)));
@@ -43,8 +40,8 @@ Sql LinesOfPeriod(const Session& session, bool any_month) {
 }
 
 Sql SettledMovements(const PayrollPeriod& period) {
-  return Sql("FROM MLQ WHERE ? AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)", InPeriod("MLQ", period),
-             "");
+  return Sql("FROM MLQ WHERE ? AND ?", InPeriod("MLQ", period),
+             OrNull("MLQ.ESTADO", Sql("= ?", "")));
 }
 
 }  // namespace kevo

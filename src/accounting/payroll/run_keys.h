@@ -6,14 +6,11 @@
 #include <string>
 
 #include "accounting/common/vouchers.h"
+#include "platform/support/period_texts.h"
 
 namespace kevo {
 
 inline constexpr std::string_view kLinesTable = "MCN";
-
-// The payroll's type and class, and its year, month and period, as they stand.
-std::string PayrollName(const Globals& glo);
-std::string PeriodName(const Globals& glo);
 
 // The accounting month, the payroll period and the payroll in capitals.
 std::string PeriodPart(const Session& session);

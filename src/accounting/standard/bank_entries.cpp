@@ -1,9 +1,8 @@
 #include "accounting/standard/bank_entries.h"
 
-#include <algorithm>
-
 #include "accounting/common/bank_movements.h"
 #include "accounting/payroll/run_keys.h"
+#include "platform/support/period_texts.h"
 #include "platform/support/variables.h"
 
 namespace kevo {
@@ -19,7 +18,7 @@ void BankEntries::DeletePreviousBankMovements() {
   if (!settings_.InMode(kGatheringModes)) return;
   const Date end = session_.cpc.FECHAFIN;
   const Sql on_last_day(" AND MBC.ANO = ? AND MBC.MES = ? AND MBC.DIA = ?", Concat(end.year()),
-                        Digits(end.month(), 2), Digits(end.day(), 2));
+                        MonthText(end), DayText(end));
   const Sql earlier(
       "SELECT * FROM MBC WHERE MBC.COMPANIA = ?? AND MBC.REFERENCIA1 = ? AND MBC.OBSERVACION LIKE "
       "?",
@@ -59,6 +58,14 @@ void BankEntries::AccumulatePayment(const Payment& payment, const Mcn& line) {
 bool BankEntries::PostBankMovements() {
   run_.Trace(" CREA MBC RECORDS(QCHQ) ", QCHQ_.size());
   if (QCHQ_.empty() || settings_.InMode("C")) return true;
+  ReadBankSettings();
+  for (const auto& [key, entry] : InPostingOrder()) {
+    if (!ProcessBankEntry(*entry)) return false;
+  }
+  return true;
+}
+
+void BankEntries::ReadBankSettings() {
   // clang-format off
   if (cheques_) {
     ReadSettings(run_.db(), {
@@ -70,15 +77,17 @@ bool BankEntries::PostBankMovements() {
         {"ChqT:Imputacion", "Imputacion para Transferencias",              kAlfanumerica, "", IMPUTACION_}});
   }
   // clang-format on
-  // An account's entries go by cost centre even where that does not tell them apart.
+}
+
+// An account's entries go by cost centre even where that does not tell them apart.
+std::multimap<BankEntries::Key, const BankEntries::Entry*> BankEntries::InPostingOrder() const {
   std::multimap<Key, const Entry*> in_order;
   for (const auto& [key, entry] : QCHQ_) {
     in_order.emplace(
         Key{entry.BANCO_G, entry.SUCURSAL_G, entry.CTA_BCO_G, entry.CCOSTO, entry.EMPLEADO},
         &entry);
   }
-  return std::ranges::all_of(in_order,
-                             [this](const auto& e) { return ProcessBankEntry(*e.second); });
+  return in_order;
 }
 
 bool BankEntries::ProcessBankEntry(const Entry& entry) {

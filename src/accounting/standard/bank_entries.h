@@ -39,6 +39,8 @@ class BankEntries {
   using Key = std::tuple<Text<4>, Text<20>, Text<20>, Text<20>, Text<20>>;
 
   void DeleteBankMovementLines(const Mbc& header);
+  void ReadBankSettings();
+  std::multimap<Key, const Entry*> InPostingOrder() const;
   bool ProcessBankEntry(const Entry& entry);
   bool SettingsAreDefined();
   std::optional<Mbc> CreateBankMovement(const Entry& entry);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "accounting/payroll/pass_lines.h"
 #include "accounting/standard/bank_entries.h"
 

@@ -5,6 +5,7 @@
 #include "accounting/standard/payment_lines.h"
 #include "accounting/standard/voucher_writing.h"
 #include "platform/support/variables.h"
+#include "processes/common/shared_settings.h"
 
 namespace kevo {
 namespace {
@@ -141,8 +142,7 @@ void ReadPaymentSettings(Database& db, StandardSettings& settings) {
   ReadSettings(db, {
       {"Fisp:CbteCHQ",  "Comprobante Cheque",       kAlfanumerica, "", settings.CbteCHQ},
       {"Fisp:CbteCHQT", "Comprobante transferenci", kAlfanumerica, "", settings.CbteCHQT},
-      {"Fisp:ChqIndiceDts",    "Indice para buscar el tercero del CHQ/CHQT ", kAlfanumerica, "Ccosto",
-       settings.INDICEDTS},
+      ThirdPartyIndexSetting(settings.INDICEDTS),
       {"Ralo:WicContCHQCtaDB", "Cuenta debito para Contabilizacion ",         "Alnumerica",  "250501",
        settings.clearing_account},
       {"Fisp:ChqTercero",      "Tercero para cuenta DB del CHQ/CHQT ",        kAlfanumerica, "S",

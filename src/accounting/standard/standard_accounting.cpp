@@ -6,6 +6,7 @@
 #include "accounting/standard/bank_format.h"
 #include "accounting/standard/payment_passes.h"
 #include "accounting/standard/voucher_writing.h"
+#include "processes/common/shared_settings.h"
 
 namespace kevo {
 namespace {
@@ -21,8 +22,6 @@ class StandardAccounting : public AccountingRun {
     StopOnFailure(status, CopiesAndStops("{statement} {code} {table} {detail}"));
   }
 
-  void RefuseReversal();
-  void ReadVoucherSettings();
   void ReadRunSettings();
   bool CheckAlreadyPosted();
   void RunPayrollAccounting();
@@ -35,39 +34,21 @@ class StandardAccounting : public AccountingRun {
 
 void StandardAccounting::Run() {
   if (!FetchCalendar("Cacum")) return;
-  if (reversing()) return RefuseReversal();
-  ReadVoucherSettings();
+  if (reversing()) {
+    return Refuse(
+        "No es posible reversar el cierre contable, por favor corregir con un periodo adicional");
+  }
+  settings_.ReadVoucherSettings(db_);
+  report_.Recreate(settings_.RUTA);
   glo_.QTX.clear();
   if (CheckAlreadyPosted()) return RefusePostedPeriod();
   RunPayrollAccounting();
 }
 
-void StandardAccounting::RefuseReversal() {
-  const std::string text =
-      "No es posible reversar el cierre contable, por favor corregir con un periodo adicional";
-  session_.Inform(text, "Revise");
-  Log(text, " Revise");
-}
-
-void StandardAccounting::ReadVoucherSettings() {
-  std::string report_name;
-  // clang-format off
-  ReadSettings(db_, {
-      {"CCNOM:RUTA",      "RUTA COMPROBANTE CONTABLE",     kAlfanumerica, "COMPROBANTE.TXT", report_name},
-      {"Fisp:CbteNomina", "Comprobante Nomina",            kAlfanumerica, "07",    settings_.CbteNomina},
-      {"Fisp:CbteCHQ",    "Comprobante Cheque",            kAlfanumerica, "15",    settings_.CbteCHQ},
-      {"Fisp:CbteCHQT",   "Comprobante transferenci",      kAlfanumerica, "02",    settings_.CbteCHQT},
-      {"Fisp:FormatoEG",  "Formato Egrego transferencias", kAlfanumerica, "ECH37", settings_.FormatoEG},
-  });
-  // clang-format on
-  report_.Recreate(report_name);
-}
-
 void StandardAccounting::ReadRunSettings() {
   BooksOptions options = {.company = glo_.CIAUSR};
   std::string menu;
-  ReadSettings(db_, {{"Fisp:Motor", "Motor de Base de datos Utilizado", kAlfanumerica, "",
-                      settings_.Motor}});
+  ReadSettings(db_, {AccountingEngineSetting("", settings_.Motor)});
   settings_.by_date = PostsByDate(db_, settings_.CbteNomina);
   // clang-format off
   ReadSettings(db_, {
@@ -75,7 +56,7 @@ void StandardAccounting::ReadRunSettings() {
                                                            kAlfanumerica, "",  settings_.StoreSAC},
       {"CCNOM:DEBUG",    "DEBUG CONTABILIZACION NOMINA",   kAlfanumerica, "0", tracing_},
       {"CCNOM:DEBUGEST", "DEBUG CONTABILIZACION NOMINA",   kAlfanumerica, "0", options.extended_trace},
-      {"Daca:TpNativa",  "Tipo de Nativa - B Genera Mbc ", kAlfanumerica, "",  settings_.tpNativa},
+      PaymentModeSetting(settings_.tpNativa),
       {"SYS:MENU",       "Menu",                           kNumerica,     "0", menu},
   });
   // clang-format on

@@ -2,21 +2,18 @@
 
 #include <string>
 
+#include "accounting/payroll/voucher_settings.h"
 #include "platform/runtime/text.h"
 
 namespace kevo {
 
-struct StandardSettings {
+struct StandardSettings : VoucherSettings {
   // Whether the payment mode is one of `letters`.
   bool InMode(std::string_view letters) const {
     const std::string mode = Upper(tpNativa);
     return mode.size() == 1 && letters.find(mode) != std::string_view::npos;
   }
 
-  Text<20> CbteNomina;
-  Text<20> CbteCHQ;
-  Text<20> CbteCHQT;
-  Text<20> FormatoEG;
   Text<29> Motor;
   Text<32> StoreSAC;
   Text<4> tpNativa;

@@ -6,6 +6,7 @@
 #include "accounting/common/validation.h"
 #include "accounting/payroll/payroll_vouchers.h"
 #include "accounting/payroll/run_keys.h"
+#include "processes/common/stored_call.h"
 
 namespace kevo {
 namespace {
@@ -128,8 +129,7 @@ void VoucherWriting::RebuildBalances() {
   const std::optional<Identifier> name = Identifier::From(settings_.StoreSAC);
   if (!name) return run_.Log("Error ", settings_.StoreSAC, " por nombre no válido");
   const Sql arguments("?,?,?", session_.glo.CIAUSR, session_.cpc.ANO, session_.cpc.MES);
-  const Sql call = SameWord(settings_.Motor, "MSSQL") ? Sql("EXEC ? ?", *name, arguments)
-                                                      : Sql("CALL ?(?)", *name, arguments);
+  const Sql call = StoredCall(settings_.Motor, *name).With(arguments);
   run_.Trace("STORE Reconstruccion de Saldos ", call);
   const Status rebuilt = run_.db().ExecuteOptional(call);
   if (rebuilt.failed()) run_.Log("Error ", name->str(), " por ", rebuilt.detail(), " ", call);

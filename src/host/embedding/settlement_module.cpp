@@ -1,5 +1,6 @@
 #include "host/embedding/settlement_module.h"
 
+#include "platform/data/conditions.h"
 #include "settlement/settlement_closing.h"
 
 namespace kevo {
@@ -26,7 +27,7 @@ bool MakeCurrent(Session& session, Row& current, const Result<Row>& row, const P
 // An employee need not have a form of payment, nor the company system parameters.
 bool MakeRowsCurrent(Session& session, int number) {
   Database& db = session.db;
-  const Result<Vsy> parameters = db.Select<Vsy>(Sql("SELECT * FROM VSY ORDER BY VSY.ID")).First();
+  const Result<Vsy> parameters = db.Select<Vsy>(ParameterRows(Vsy::table())).First();
   session.vsy = *parameters;
   session.fpf = {};
   const Text<20>& employee = session.lqe.EMPLEADO;

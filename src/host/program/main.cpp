@@ -38,6 +38,7 @@ class CommandLine {
 
  private:
   CLI::App& Add(const std::string& name, const std::string& description, Command command);
+  void AddClose();
 
   CLI::App app_{"KEVO: cierre de períodos de nómina y de liquidaciones definitivas", "kevo"};
   Options options_;
@@ -60,6 +61,17 @@ CommandLine::CommandLine() {
       ->check(CLI::Range(1, 999'999))
       ->capture_default_str();
 
+  AddClose();
+
+  Add("settle", "Cierra una liquidación definitiva", Settle)
+      .add_option("--settlement", options_.settlement, "Número de la liquidación")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+      ->required();
+
+  Add("window", "Abre la ventana de cierre de nómina", OpenWindow);
+}
+
+void CommandLine::AddClose() {
   CLI::App& close = Add("close", "Cierra un período de nómina, o reversa su cierre", Close);
   AddCodes(close, "--payroll", options_.payroll, {4, 4}, "Tipo y clase de nómina")->required();
   AddCodes(close, "--period", options_.period, {4, 2, 2}, "Año, mes y período")->required();
@@ -71,13 +83,6 @@ CommandLine::CommandLine() {
       ->delimiter(',')
       ->check(Code(12));
   close.add_flag("--reverse", options_.reverse, "Reversa los procesos en vez de ejecutarlos");
-
-  Add("settle", "Cierra una liquidación definitiva", Settle)
-      .add_option("--settlement", options_.settlement, "Número de la liquidación")
-      ->check(CLI::Range(1, std::numeric_limits<int>::max()))
-      ->required();
-
-  Add("window", "Abre la ventana de cierre de nómina", OpenWindow);
 }
 
 CLI::App& CommandLine::Add(const std::string& name, const std::string& description,

@@ -4,8 +4,7 @@ namespace kevo {
 
 void AddAbsences(SampleCompany& company) {
   company.AddProcess("CAUSE", "Ausencias", 20);
-  const Cpt earning =
-      company.Add(SampleCompany::Concept("1210", "Licencia remunerada", SampleCompany::kEarning));
+  const Cpt earning = company.AddEarning("1210", "Licencia remunerada");
   Apt type;
   type.TIPO_AUS = "LR";
   type.DESCRIPCION = earning.DESCRIPCION;

@@ -4,8 +4,7 @@ namespace kevo {
 
 void AddAdjustments(SampleCompany& company) {
   company.AddProcess("CAJUS", "Ajustes", 15);
-  const Cpt earning =
-      company.Add(SampleCompany::Concept("1205", "Ajuste de sueldo", SampleCompany::kEarning));
+  const Cpt earning = company.AddEarning("1205", "Ajuste de sueldo");
   int number = 0;
   for (const Emp& employee : company.Every(25)) {
     Aje adjustment;

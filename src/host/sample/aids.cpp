@@ -4,8 +4,7 @@ namespace kevo {
 
 void AddAids(SampleCompany& company) {
   company.AddProcess("CAUXI", "Auxilios", 25);
-  const Cpt earning =
-      company.Add(SampleCompany::Concept("1220", "Auxilio educativo", SampleCompany::kEarning));
+  const Cpt earning = company.AddEarning("1220", "Auxilio educativo");
   Axt type;
   type.AUXILIO = "ESTUDIO";
   type.DESCRIPCION = earning.DESCRIPCION;

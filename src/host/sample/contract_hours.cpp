@@ -4,8 +4,7 @@ namespace kevo {
 
 void AddContractHours(SampleCompany& company) {
   company.AddProcess("CECNC", "Contratos por horas", 35);
-  const Cpt lessons =
-      company.Add(SampleCompany::Concept("1310", "Horas cátedra", SampleCompany::kEarning));
+  const Cpt lessons = company.AddEarning("1310", "Horas cátedra");
   Cad grouping;
   grouping.AGRUPACION = "CATEDRA";
   grouping.CONCEPTO = lessons.CONCEPTO;

@@ -4,8 +4,7 @@ namespace kevo {
 
 void AddGarnishments(SampleCompany& company) {
   company.AddProcess("CEMBA", "Embargos", 40);
-  const Cpt deduction =
-      company.Add(SampleCompany::Concept("2100", "Embargo judicial", SampleCompany::kDeduction));
+  const Cpt deduction = company.AddDeduction("2100", "Embargo judicial");
   for (const Emp& employee : company.Every(5)) {
     Ebe garnishment;
     garnishment.EMPLEADO = employee.EMPLEADO;

@@ -26,8 +26,7 @@ void AddAppliedItem(SampleCompany& company, const Emp& employee, const Cpt& dedu
 
 void AddPendingItems(SampleCompany& company) {
   company.AddProcess("CPEND", "Novedades pendientes", 60);
-  const Cpt deduction =
-      company.Add(SampleCompany::Concept("2340", "Compras en almacén", SampleCompany::kDeduction));
+  const Cpt deduction = company.AddDeduction("2340", "Compras en almacén");
   Cns series;
   series.MODULO = "VUXA";
   for (const Emp& employee : company.Every(25)) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/support/payroll.h"
+#include "platform/support/period_texts.h"
 #include "platform/support/variables.h"
 
 namespace kevo {
@@ -80,8 +81,8 @@ Cpr SampleCompany::HalfMonth(Date month, int half) {
   Cpr period;
   period.TIPO_NOM = "Q";
   period.CLASE_NOM = "M";
-  period.ANO = Digits(month.year(), 4);
-  period.MES = Digits(month.month(), 2);
+  period.ANO = YearText(month);
+  period.MES = MonthText(month);
   period.PERIODO = Digits(half, 2);
   period.DESCRIPCION =
       Concat(half == 1 ? "Primera" : "Segunda", " quincena ", period.MES, "/", period.ANO);
@@ -119,12 +120,16 @@ void SampleCompany::AddEmployee(int number) {
   employee.SUC_BCO = "01";
   employee.CTA_BCO = Digits(number, 10);
 
+  employees_.push_back(Hire(employee));
+}
+
+Emp SampleCompany::Hire(Emp employee) {
   Hsl salary;
   salary.EMPLEADO = employee.EMPLEADO;
   salary.F_INI = employee.F_ANTIGUEDAD;
   salary.SALARIO = Amount(1'500'000, 4'000'000);
   employee.CNSHSL = Add(salary).CNSHSL;
-  employees_.push_back(Add(employee));
+  return Add(employee);
 }
 
 std::vector<Emp> SampleCompany::Every(std::size_t step, std::size_t first) const {

@@ -43,6 +43,14 @@ class SampleCompany {
 
   void AddProcess(std::string_view name, std::string_view description, int priority,
                   bool active = true);
+  Cpt AddEarning(std::string_view code, std::string_view description) {
+    return Add(Concept(code, description, kEarning));
+  }
+  Cpt AddDeduction(std::string_view code, std::string_view description) {
+    return Add(Concept(code, description, kDeduction));
+  }
+  // Adds the employee with a salary from the day of hiring.
+  Emp Hire(Emp employee);
   void SetVariable(std::string_view name, std::string_view value);
   void SetConceptVariable(std::string_view code, std::string_view name, std::string_view value);
 

@@ -19,10 +19,8 @@ Ahe SavingOf(SampleCompany& company, const Emp& employee) {
 
 void AddSavings(SampleCompany& company) {
   company.AddProcess("CHORR", "Ahorros", 50);
-  const Cpt contribution =
-      company.Add(SampleCompany::Concept("2320", "Ahorro voluntario", SampleCompany::kDeduction));
-  const Cpt devolution =
-      company.Add(SampleCompany::Concept("1320", "Devolución de ahorro", SampleCompany::kEarning));
+  const Cpt contribution = company.AddDeduction("2320", "Ahorro voluntario");
+  const Cpt devolution = company.AddEarning("1320", "Devolución de ahorro");
   Che voluntary;
   voluntary.CLASE_AHE = "VOL";
   voluntary.DESCRIPCION = "Ahorro voluntario";

@@ -71,7 +71,7 @@ void SampleSettlement::AddAid() {
   aid.AUXILIO = "ESTUDIO";
   aid.MONTO = 600'000;
   aid.ACUMULADO = 500'000;
-  const Cpt rest = company_.Add(SampleCompany::Concept("1610", "Auxilio al retiro", kEarning));
+  const Cpt rest = company_.AddEarning("1610", "Auxilio al retiro");
   company_.SetConceptVariable(rest.CONCEPTO, "Daca:ModuAXE", "A");
   AddLine(rest.CONCEPTO, 100'000, company_.Add(aid).N_AUXILIO);
 }

@@ -3,16 +3,12 @@
 namespace kevo {
 namespace {
 
-Cpt AddEarning(SampleCompany& company, std::string_view code, std::string_view description) {
-  return company.Add(SampleCompany::Concept(code, description, SampleCompany::kEarning));
-}
-
 void AddParameters(SampleCompany& company, const Cpt& severance, const Cpt& interest) {
   Pce parameters;
   parameters.CPTO_CES1 = severance.CONCEPTO;
   parameters.CPTO_INT1 = interest.CONCEPTO;
-  parameters.CPTO_CES2 = AddEarning(company, "1302", "Cesantías del año anterior").CONCEPTO;
-  parameters.CPTO_INT2 = AddEarning(company, "1303", "Intereses del año anterior").CONCEPTO;
+  parameters.CPTO_CES2 = company.AddEarning("1302", "Cesantías del año anterior").CONCEPTO;
+  parameters.CPTO_INT2 = company.AddEarning("1303", "Intereses del año anterior").CONCEPTO;
   parameters.F_CONSOLIDACION = Date(2025, 12, 31);
   company.Add(parameters);
   company.SetConceptVariable(parameters.CPTO_CES2, "Ccesa:CptoAnoAnt", "1");
@@ -23,8 +19,8 @@ void AddParameters(SampleCompany& company, const Cpt& severance, const Cpt& inte
 
 void AddSeverance(SampleCompany& company) {
   company.AddProcess("CCESA", "Cesantías", 30);
-  const Cpt severance = AddEarning(company, "1300", "Cesantías");
-  const Cpt interest = AddEarning(company, "1301", "Intereses de cesantías");
+  const Cpt severance = company.AddEarning("1300", "Cesantías");
+  const Cpt interest = company.AddEarning("1301", "Intereses de cesantías");
   AddParameters(company, severance, interest);
   for (const Emp& employee : company.Every(20)) {
     Ces pending;

@@ -4,8 +4,7 @@ namespace kevo {
 
 void AddSickLeave(SampleCompany& company) {
   company.AddProcess("CINCA", "Incapacidades", 55);
-  const Cpt sick_pay =
-      company.Add(SampleCompany::Concept("1330", "Incapacidad general", SampleCompany::kEarning));
+  const Cpt sick_pay = company.AddEarning("1330", "Incapacidad general");
   Inc illness;
   illness.INCAPC = "EG";
   illness.DESCRIPCION = "Enfermedad general";

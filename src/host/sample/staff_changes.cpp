@@ -1,5 +1,6 @@
 #include "host/sample/parts.h"
 #include "platform/support/payroll.h"
+#include "platform/support/period_texts.h"
 
 namespace kevo {
 namespace {
@@ -45,8 +46,8 @@ void AddSocialSecurityCalendar(SampleCompany& company) {
     Cat period;
     period.F_INI = Date(2026, months, 1);
     period.F_FIN = period.F_INI + (O_LASTDAY(period.F_INI) - 1);
-    period.ANO = Digits(period.F_INI.year(), 4);
-    period.MES = Digits(period.F_INI.month(), 2);
+    period.ANO = YearText(period.F_INI);
+    period.MES = MonthText(period.F_INI);
     period.TIPO_CAT = "I";
     company.Add(period);
   }
@@ -67,19 +68,14 @@ void Affiliate(SampleCompany& company, const Emp& employee) {
   }
 }
 
-Emp Enrol(SampleCompany& company, Emp employee) {
-  Hsl salary;
-  salary.EMPLEADO = employee.EMPLEADO;
-  salary.F_INI = employee.F_ANTIGUEDAD;
-  salary.SALARIO = company.Amount(1'500'000, 4'000'000);
-  employee.CNSHSL = company.Add(salary).CNSHSL;
-  Affiliate(company, employee);
-  return company.Add(employee);
+Emp Enrol(SampleCompany& company, const Emp& employee) {
+  Emp hired = company.Hire(employee);
+  Affiliate(company, hired);
+  return hired;
 }
 
 void AddNewcomers(SampleCompany& company) {
-  const Cpt pay =
-      company.Add(SampleCompany::Concept("1403", "Sueldo de ingreso", SampleCompany::kEarning));
+  const Cpt pay = company.AddEarning("1403", "Sueldo de ingreso");
   for (const Emp& model : company.Every(100)) {
     Emp newcomer = Colleague(model, "N", 7);
     newcomer.F_ANTIGUEDAD = company.period().F_INI + 6;
@@ -112,7 +108,7 @@ Lqe Retire(SampleCompany& company, Emp employee, const Cpr& period) {
   settlement.NROCONTRATO = employee.NROCONTRATO;
   settlement.F_CONTRATO = employee.F_ANTIGUEDAD;
   settlement.F_RETIRO = settlement.F_LIQUIDACION = settlement.F_CONTABLE = employee.F_RETIRO;
-  settlement.PER_PRO_ACUM = Concat(period.ANO, period.MES, period.PERIODO);
+  settlement.PER_PRO_ACUM = PeriodName(period);
   settlement.ESTADO = "1";
   return company.Add(settlement);
 }

@@ -53,8 +53,7 @@ Vac Leave(const Emp& employee, std::string_view state, Date first, Date back, do
 }
 
 void AddLeaves(SampleCompany& company) {
-  const Cpt pay =
-      company.Add(SampleCompany::Concept("1400", "Vacaciones", SampleCompany::kEarning));
+  const Cpt pay = company.AddEarning("1400", "Vacaciones");
   const Date start = company.period().F_INI;
   for (const Emp& employee : company.Every(20)) {
     company.Add(Leave(employee, "1", start + 8, start + 28));
@@ -78,8 +77,7 @@ void AddLeaves(SampleCompany& company) {
 }
 
 void AddPaymentsInMoney(SampleCompany& company) {
-  const Cpt pay =
-      company.Add(SampleCompany::Concept("1401", "Vacaciones en dinero", SampleCompany::kEarning));
+  const Cpt pay = company.AddEarning("1401", "Vacaciones en dinero");
   for (const Emp& employee : company.Every(40, 5)) {
     Vac vacation = VacationOf(employee);
     vacation.IND_DINERO = "1";
@@ -92,8 +90,7 @@ void AddPaymentsInMoney(SampleCompany& company) {
 }
 
 void AddExtralegalPayments(SampleCompany& company) {
-  const Cpt pay = company.Add(SampleCompany::Concept(kExtralegalConcept, "Vacaciones extralegales",
-                                                     SampleCompany::kEarning));
+  const Cpt pay = company.AddEarning(kExtralegalConcept, "Vacaciones extralegales");
   company.SetVariable("CESTA:CPTO_VAC_EXT", pay.CONCEPTO);
   company.SetConceptVariable(pay.CONCEPTO, "CptoVacExt", pay.CONCEPTO);
   company.SetConceptVariable(pay.CONCEPTO, "TipVacExt", "FL");

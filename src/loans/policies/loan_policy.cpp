@@ -60,12 +60,10 @@ Sql LoanPolicy::LoansOfType(const Sql& condition) const {
 }
 
 Sql LoanPolicy::MovementsOf(const Msp& loan) const {
-  const Sql state =
-      takes_in_kind() ? Sql("MLQ.ESTADO IN (?,?)", "", "2") : Sql("MLQ.ESTADO = ?", "");
-  return Sql(
-      "SELECT * FROM MLQ WHERE MLQ.N_PRESTAMO = ? AND (? OR MLQ.ESTADO IS NULL)"
-      " AND MLQ.EMPLEADO = ? AND ?",
-      loan.N_PRESTAMO, state, loan.EMPLEADO, InPeriod("MLQ", period_));
+  const Sql counted = takes_in_kind() ? Sql("IN (?,?)", "", "2") : Sql("= ?", "");
+  return Sql("SELECT * FROM MLQ WHERE MLQ.N_PRESTAMO = ? AND ? AND MLQ.EMPLEADO = ? AND ?",
+             loan.N_PRESTAMO, OrNull("MLQ.ESTADO", counted), loan.EMPLEADO,
+             InPeriod("MLQ", period_));
 }
 
 bool LoanPolicy::FetchEmployee(const Msp& loan) {

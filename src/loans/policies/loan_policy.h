@@ -50,6 +50,4 @@ class LoanPolicy : public Process {
   Text<5> Especie_;
 };
 
-inline bool HasBalance(const Msp& loan) { return Decimal(loan.MONTO_T) > loan.ACUM_PAG; }
-
 }  // namespace kevo

@@ -13,4 +13,14 @@ Sql InPeriod(SqlText<0> table, const PayrollPeriod& period) {
              period.ANO, name, period.MES, name, period.PERIODO);
 }
 
+Sql OrNull(SqlText<0> column, const Sql& comparison) {
+  const Sql name(column);
+  return Sql("(? ? OR ? IS NULL)", name, comparison, name);
+}
+
+Sql ParameterRows(const Table& table) {
+  const Identifier name = Identifier::From(table.name).value();
+  return Sql("SELECT * FROM ? ORDER BY ?.ID", name, name);
+}
+
 }  // namespace kevo

@@ -1,6 +1,6 @@
 #pragma once
 
-// Conditions that many statements share.
+// Conditions and statements that many procedures share.
 
 #include "platform/data/sql.h"
 #include "platform/data/tables.h"
@@ -12,5 +12,13 @@ Sql InPayroll(SqlText<0> table, const PayrollPeriod& period);
 
 // The row of `table` belongs to the payroll and to its ANO, MES and PERIODO.
 Sql InPeriod(SqlText<0> table, const PayrollPeriod& period);
+
+// `column` meets `comparison` or is NULL, which counts as blank.
+//
+//   OrNull("INE.ESTADO", Sql("< ?", "2"))
+Sql OrNull(SqlText<0> column, const Sql& comparison);
+
+// The rows of a table of parameters such as VSY. The first is the one in force.
+Sql ParameterRows(const Table& table);
 
 }  // namespace kevo

@@ -1,6 +1,7 @@
 #include "processes/absences/absence_closing.h"
 
 #include "platform/data/row_cache.h"
+#include "platform/support/period_texts.h"
 #include "platform/support/variables.h"
 #include "processes/common/process.h"
 
@@ -17,7 +18,7 @@ struct AbsenceSettings {
 
 AbsenceSettings ReadAbsenceSettings(Database& db, const Globals& glo) {
   AbsenceSettings settings;
-  const std::string of_payroll = Concat("CAUSE:CIER_VREP", glo.TIPO_NOM, glo.CLASE_NOM);
+  const std::string of_payroll = Concat("CAUSE:CIER_VREP", PayrollName(glo));
   ReadSettings(db, {{"CAUSE:CIERRARET", "Cierra ausencias cuando se Retira", kAlfanumerica, "N",
                      settings.close_on_retirement},
                     {"CAUSE:DEBUG", "DEGUG para CAUSE", kNumerica, "0", settings.debug},
@@ -114,9 +115,8 @@ void AbsenceClosing::AccumulateAbsences() {
 }
 
 void AbsenceClosing::AccumulateAbsence(const Ape& absence) {
-  const Result<Emp> employee = db_.Fetch<Emp>(absence.EMPLEADO);
+  const Result<Emp> employee = VisitEmployee(absence.EMPLEADO);
   if (!employee) return;
-  progress_.StepEmployee(*employee);
   const Result<Apt>& type = types_.Fetch(absence.TIPO_AUS);
   if (!type || !concepts_.Fetch(type->CONCEPTO)) return;
 

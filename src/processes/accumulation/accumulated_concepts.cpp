@@ -2,6 +2,7 @@
 
 #include "platform/support/currency.h"
 #include "platform/support/payroll.h"
+#include "processes/common/employees.h"
 
 namespace kevo {
 namespace {
@@ -35,7 +36,7 @@ Acu AccumulationOf(const Mlq& movement, const Emp& employee, const Session& sess
   row.NROCONTRATO = movement.NROCONTRATO.empty() ? employee.NROCONTRATO : movement.NROCONTRATO;
   row.CNSHSL = movement.CNSHSL < 1 ? employee.CNSHSL : movement.CNSHSL;
   row.COD_REF = movement.COD_REF.empty() ? employee.COD_REF : movement.COD_REF;
-  row.SAL_INTEGRAL = employee.REL_LABORAL == session.vsy.Rel_salin ? 1 : 0;
+  row.SAL_INTEGRAL = HasIntegralSalary(employee, session.vsy) ? 1 : 0;
   row.MARCA_EMP = employee.MARCA_EMP;
   return row;
 }

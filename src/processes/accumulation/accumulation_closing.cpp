@@ -5,6 +5,8 @@
 #include "processes/accumulation/grouping_removal.h"
 #include "processes/accumulation/history_backup.h"
 #include "processes/accumulation/movement_pass.h"
+#include "processes/common/shared_settings.h"
+#include "processes/common/stored_call.h"
 
 namespace kevo {
 namespace {
@@ -42,7 +44,7 @@ class AccumulationClosing : public Process {
 };
 
 void AccumulationClosing::Run() {
-  session_.vsy = *Select<Vsy>(Sql("SELECT * FROM VSY ORDER BY VSY.ID")).First();
+  session_.vsy = *Parameters<Vsy>();
   if (!FetchCalendar("Cacum")) return;
   ReadCommonSettings();
   if (reversing()) return ReverseAccumulation(*this);
@@ -61,8 +63,7 @@ void AccumulationClosing::CheckSqlResult(const Status& status, const Sql& sql) {
 
 void AccumulationClosing::ReadCommonSettings() {
   ReadSettings(db_,
-               {{"Cacum:Motor", "Motor de Base de datos Utilizado", kAlfanumerica, "MSSQL",
-                 settings_.engine},
+               {ClosingEngineSetting(settings_.engine),
                 {"Rimba:RotaDias", "Rotacion dias", kAlfanumerica, "N", settings_.rotates_days}});
   if (!SameWord(settings_.engine, "INFORMIX")) register_.set_count(Sql("COUNT(1)"));
   if (!SameWord(settings_.rotates_days, "S")) return;
@@ -72,8 +73,7 @@ void AccumulationClosing::ReadCommonSettings() {
 
 void AccumulationClosing::ReadClosingSettings() {
   ReadSettings(db_,
-               {{"Fisp:MonedaPais", "Codigo de la Moneda del Pais", kAlfanumerica, "",
-                 settings_.country_currency},
+               {CountryCurrencySetting(settings_.country_currency),
                 {"Cacum:Debug", "Visualizar Acumulacion de Conceptos", kNumerica, "0", tracing_},
                 {"Cacum:StoreEMPT", "Procedimiento almacenado  para limpiar la tabla EMPT",
                  kAlfanumerica, "", settings_.clean_up_procedure},
@@ -118,8 +118,7 @@ void AccumulationClosing::LIMPIREMPT() {
   const std::optional<Identifier> procedure = Identifier::From(name);
   if (!procedure) return Log("Error ", name, " por no ser un nombre de procedimiento");
 
-  const bool exec = SameWord(settings_.engine, "MSSQL");
-  const Sql call = exec ? Sql("EXEC ?", *procedure) : Sql("CALL ?", *procedure);
+  const Sql call = StoredCall(settings_.engine, *procedure).WithoutArguments();
   if (const Status status = db_.ExecuteOptional(call); status.failed()) {
     StopOnFailure(status, CopiesAndStops("{error} LIMPIREMPT {statement} {detail}"));
     Log("Error ", name, " por ", Clip(status.detail()), " ", call);

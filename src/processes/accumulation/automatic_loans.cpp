@@ -1,14 +1,13 @@
 #include "processes/accumulation/automatic_loans.h"
 
+#include "platform/support/period_texts.h"
 #include "platform/support/series.h"
 
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "ADDMSP";
-
 std::string Slashed(Date date) {
-  return Concat(Digits(date.day(), 2), "/", Digits(date.month(), 2), "/", date.year());
+  return Concat(DayText(date), "/", MonthText(date), "/", date.year());
 }
 
 Msp LoanFor(const Mlq& movement, const Cmp& loan_class, const Session& session) {
@@ -28,7 +27,7 @@ Msp LoanFor(const Mlq& movement, const Cmp& loan_class, const Session& session) 
 }
 
 Pcid EntryFor(const Msp& loan) {
-  Pcid entry = Tagged(kTag);
+  Pcid entry = Tagged(kAutomaticLoanTag);
   entry.EMPLEADO = loan.EMPLEADO;
   entry.CNSDEMODULO = loan.N_PRESTAMO;
   entry.VALOR = loan.MONTO_T;
@@ -80,11 +79,11 @@ Result<std::string> AutomaticLoans::NextLoanNumber() {
   session.glo.MODULO = "VUX";
   const Result<Cns> series = OGENCNS(session.db, session.glo.MODULO);
   if (!series) return series.status();
-  return Digits(session.today().year(), 4) + Digits(series->CONSECUTIVO, 8);
+  return YearText(session.today()) + Digits(series->CONSECUTIVO, 8);
 }
 
 void DeleteAutomaticLoan(Process& process, const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!HasTag(entry, kAutomaticLoanTag)) return;
   const Result<Msp> loan = process.db().Fetch<Msp>(entry.CNSDEMODULO);
   if (!loan) return;
   process.db().Delete(*loan).Unreported();

@@ -6,6 +6,8 @@
 
 namespace kevo {
 
+inline constexpr std::string_view kAutomaticLoanTag = "ADDMSP";
+
 // Opens a loan for the value of each movement whose concept is set up for it.
 class AutomaticLoans {
  public:

@@ -25,9 +25,7 @@ class AdjustmentClosing : public Process {
 };
 
 void AdjustmentClosing::Run() {
-  session_.vsy = *Select<Vsy>(Sql("SELECT * FROM VSY ORDER BY VSY.ID"),
-                              CopiesAndStops("{statement} {error} VSY{detail}"))
-                      .First();
+  session_.vsy = *Parameters<Vsy>(CopiesAndStops("{statement} {error} VSY{detail}"));
   if (!FetchCalendar("Cajus")) return;
   if (reversing()) {
     return register_.ReverseProcessRun(

@@ -1,5 +1,7 @@
 #include "processes/adjustments/adjustment_rows.h"
 
+#include "processes/common/employees.h"
+
 namespace kevo {
 namespace {
 
@@ -18,7 +20,7 @@ Row RowOf(const Adjustment& adjustment, const Session& session) {
   row.VALOR_HORA = adjustment.figures.hourly_value.ToDouble();
   row.DIAS_EQ = adjustment.figures.days.ToDouble();
   row.CNSHSL = adjustment.employee.CNSHSL;
-  row.SAL_INTEGRAL = adjustment.employee.REL_LABORAL == session.vsy.Rel_salin ? 1 : 0;
+  row.SAL_INTEGRAL = HasIntegralSalary(adjustment.employee, session.vsy) ? 1 : 0;
   row.TIPO_C = adjustment.concept_row.TIPO;
   row.CNS_FACES = adjustment.concept_row.CNS_FACES;
   row.CODIGO_FACES = adjustment.reporting_code.CODIGO;

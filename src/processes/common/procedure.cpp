@@ -53,8 +53,9 @@ void Procedure::StopOnFailure(const Status& status, const StopMessage& message) 
 
 void Procedure::ShowAndLogFailure(const Status& status) {
   if (!status.failed()) return;
-  if (session_.interactive())
+  if (session_.interactive()) {
     StopOnFailure(status, CopiesAndStops("{error}  {detail} {statement}"));
+  }
   Log(status.text(), "   ", status.detail(), " ", status.statement());
 }
 

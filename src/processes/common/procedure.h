@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/session.h"
+#include "platform/data/conditions.h"
 #include "processes/common/progress.h"
 #include "processes/common/stop_message.h"
 
@@ -51,6 +52,16 @@ class Procedure {
   }
   Decimal Scalar(const Sql& sql, const StopMessage& message);
   void Execute(const Sql& sql, const StopMessage& message);
+
+  // The row in force of a table of parameters, selected in one of those two ways.
+  template <typename Row>
+  Result<Row> Parameters() {
+    return Select<Row>(ParameterRows(Row::table())).First();
+  }
+  template <typename Row>
+  Result<Row> Parameters(const StopMessage& message) {
+    return Select<Row>(ParameterRows(Row::table()), message).First();
+  }
 
   // StopOnFailure, unless overridden by a procedure that reports every statement in one way.
   virtual void CheckStatement(const Status& status, const Sql& sql, const StopMessage& message);

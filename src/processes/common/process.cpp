@@ -11,6 +11,12 @@ bool Process::FetchCalendar(std::string_view label, std::string_view remark) {
   return fetched.ok();
 }
 
+Result<Emp> Process::VisitEmployee(std::string_view code) {
+  Result<Emp> employee = db_.Fetch<Emp>(code);
+  if (employee) progress_.StepEmployee(*employee);
+  return employee;
+}
+
 Sql Process::OfPayrollEmployees(SqlText<0> table) const {
   return Sql("?.EMPLEADO = EMP.EMPLEADO AND ?", Sql(table), InPayroll("EMP", period_));
 }
@@ -29,8 +35,7 @@ Sql Process::MovementsPaying(std::string_view employee, std::string_view number)
 Sql Process::AppliedMovements(std::string_view employee, std::string_view number,
                               std::string_view concept_code) const {
   return MovementsPaying(employee, number) +
-         Sql(" AND (MLQ.ESTADO <> ? OR MLQ.ESTADO IS NULL) AND MLQ.CONCEPTO = ?", "1",
-             concept_code);
+         Sql(" AND ? AND MLQ.CONCEPTO = ?", OrNull("MLQ.ESTADO", Sql("<> ?", "1")), concept_code);
 }
 
 Paid Process::SumMovements(const Sql& movements) {

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/data/conditions.h"
 #include "processes/common/procedure.h"
 #include "processes/common/run_register.h"
 
@@ -24,11 +23,6 @@ inline bool IsPayment(const Mlq& movement) {
   return movement.ESTADO != "1" && movement.ESTADO != "5";
 }
 
-// Whether the employee has never been paid and is hired only after the period ends.
-inline bool JoinsAfter(const Emp& employee, const Cpr& period) {
-  return ToInt(employee.Ind_P_Liq) == 0 && employee.F_ANTIGUEDAD > period.F_FIN;
-}
-
 // A closing process: a procedure that closes the session's period, journalling each change, or
 // takes that closing back when its process row says so.
 class Process : public Procedure {
@@ -44,6 +38,9 @@ class Process : public Procedure {
   // Makes the period's calendar row current. Without one it logs `label` & " - CALENDARIO NO
   // UBICADO" & `remark`, and the process must leave.
   bool FetchCalendar(std::string_view label, std::string_view remark = "");
+
+  // Fetches the employee and, if there is one, counts a step of the progress under that name.
+  Result<Emp> VisitEmployee(std::string_view code);
 
   // The join of `table` with the employees EMP of the payroll.
   Sql OfPayrollEmployees(SqlText<0> table) const;

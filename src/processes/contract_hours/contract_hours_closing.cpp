@@ -95,10 +95,7 @@ void ContractHoursClosing::AccumulateContractHours() {
 void ContractHoursClosing::VisitContractRow(const Ecnc& row) {
   progress_.YieldInAnyMode();
   if (row.NROCONTRATO.empty() || Capacity(row) <= 0) return;
-  const Result<Emp> employee = db_.Fetch<Emp>(row.EMPLEADO);
-  if (!employee) return;
-  progress_.StepEmployee(*employee);
-  SumContractMovements(row);
+  if (VisitEmployee(row.EMPLEADO)) SumContractMovements(row);
 }
 
 void ContractHoursClosing::SumContractMovements(const Ecnc& row) {

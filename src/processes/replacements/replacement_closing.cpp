@@ -1,6 +1,7 @@
 #include "processes/replacements/replacement_closing.h"
 
 #include "platform/support/variables.h"
+#include "processes/common/employees.h"
 #include "processes/common/process.h"
 
 namespace kevo {
@@ -55,10 +56,8 @@ void ReplacementClosing::CloseReplacements() {
       OfPayrollEmployees("REE"), " ", kEnded);
   Trace(" PROCESO REE ", open);
   for (const Ree& replacement : Select<Ree>(open)) {
-    const Result<Emp> employee = db_.Fetch<Emp>(replacement.EMPLEADO);
-    if (!employee) continue;
-    progress_.StepEmployee(*employee);
-    if (!JoinsAfter(*employee, session_.cpr)) UpdateReplacement(replacement);
+    const Result<Emp> employee = VisitEmployee(replacement.EMPLEADO);
+    if (employee && !JoinsAfter(*employee, session_.cpr)) UpdateReplacement(replacement);
   }
 }
 

@@ -73,13 +73,12 @@ void SavingsClosing::AccumulateSavings() {
       OfPayrollEmployees("AHE"), OnlyThosePaid());
   Trace("Filtro AHE ", savings);
   for (const Ahe& saving : Select<Ahe>(savings)) {
-    const Result<Emp> employee = db_.Fetch<Emp>(saving.EMPLEADO);
+    const Result<Emp> employee = VisitEmployee(saving.EMPLEADO);
     if (employee) CloseSaving(saving, *employee);
   }
 }
 
 void SavingsClosing::CloseSaving(const Ahe& saving, const Emp& employee) {
-  progress_.StepEmployee(employee);
   const Result<Che>& savings_class = classes_.Fetch(saving.CLASE_AHE);
   if (!savings_class) return Trace("No encontro CHE ", saving.CLASE_AHE);
   if (IsOfFormerEmployment(saving, employee) && SettleSavingsOnRetirement(saving, employee)) {

@@ -1,5 +1,8 @@
 #include "processes/severance/severance_closing.h"
 
+#include "platform/support/period_texts.h"
+#include "processes/common/employees.h"
+#include "processes/common/shared_settings.h"
 #include "processes/severance/retirement_severance.h"
 #include "processes/severance/severance_journal.h"
 
@@ -15,7 +18,7 @@ struct Settings {
 
 // Unlike in the other closings, someone hired on the period's last day does not count yet.
 bool MayBePaid(const Emp& employee, const Cpr& period) {
-  return ToInt(employee.Ind_P_Liq) != 0 || employee.F_ANTIGUEDAD < period.F_FIN;
+  return PaidBefore(employee) || employee.F_ANTIGUEDAD < period.F_FIN;
 }
 
 bool Settles(const SeverancePayment& paid, const Ces& pending, const Settings& settings) {
@@ -51,7 +54,7 @@ class SeveranceClosing : public Process {
 void SeveranceClosing::Run() {
   ReadSettings(
       db_, {{"CCESA:Debug", "Visualizar el cierre de cesantias CCESA ", kNumerica, "", tracing_},
-            {"CES:FNCFONDO", "Fondo para pagos Parciales", kAlfanumerica, "XX", settings_.fund}});
+            SeveranceFundSetting(settings_.fund)});
   Trace(" ");
   Trace(" INICIA CCESA GLO:VARIABLEALFA ", glo_.VARIABLEALFA, " LQE:EMPLEADO ",
         session_.lqe.EMPLEADO, " EMP:EMPLEADO ", session_.emp.EMPLEADO);
@@ -106,9 +109,8 @@ void SeveranceClosing::MarkSeverancePaid() {
       " ORDER BY EMP.APELLIDO,CES.EMPLEADO,CES.F_LIQ",
       OfPayrollEmployees("CES"), " ", "2");
   for (const Ces& row : Select<Ces>(pending)) {
-    const Result<Emp> employee = db_.Fetch<Emp>(row.EMPLEADO);
+    const Result<Emp> employee = VisitEmployee(row.EMPLEADO);
     if (!employee) continue;
-    progress_.StepEmployee(*employee);
     if (MayBePaid(*employee, session_.cpr)) ActualiceCes(row, SumSeverancePayments(*employee));
   }
 }
@@ -151,7 +153,7 @@ void SeveranceClosing::ScanRetirementLiquidations() {
 
 // Due is a settlement that accumulates in this period and is of the employee's latest retirement.
 void SeveranceClosing::RecordIfDue(const Lqe& settlement) {
-  const std::string period = Concat(period_.ANO, period_.MES, period_.PERIODO);
+  const std::string period = PeriodName(period_);
   Trace(" EMPLEADO ", settlement.EMPLEADO, " RETIRO ", settlement.F_RETIRO, " LQE:PER_PRO_ACUM ",
         settlement.PER_PRO_ACUM, " CLIP(GLO:ANO) & CLIP(GLO:MES) & CLIP(GLO:PRD) ", period);
   if (settlement.PER_PRO_ACUM != period) return;

@@ -5,7 +5,7 @@
 namespace kevo {
 
 void SeveranceConcepts::Load() {
-  const Pce pce = *procedure_.Select<Pce>(Sql("SELECT * FROM PCE ORDER BY PCE.ID")).First();
+  const Pce pce = *procedure_.Parameters<Pce>();
   const std::string severance = WithOthers(
       Concat(pce.CPTO_CES1, ",", pce.CPTO_CES2, ",", pce.CPTO_CES3, ",", pce.CPTO_CES4),
       "CCESA:OtrCptsCes", "Otros Conceptos Cesantias ha tener en cuenta SEPARADOS POR COMAS");

@@ -1,6 +1,7 @@
 #include "processes/sick_leave/sick_leave_closing.h"
 
 #include "platform/data/row_cache.h"
+#include "processes/common/employees.h"
 #include "processes/common/process.h"
 #include "processes/sick_leave/sick_leave_rules.h"
 #include "processes/sick_leave/sick_leave_settings.h"
@@ -25,7 +26,7 @@ Pcid EntryFor(const Ine& leave) {
   return entry;
 }
 
-Sql OnlySettled() { return Sql(" AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)", " "); }
+Sql OnlySettled() { return Sql(" AND ?", OrNull("MLQ.ESTADO", Sql("= ?", " "))); }
 
 class SickLeaveClosing : public Process {
  public:
@@ -74,10 +75,9 @@ void SickLeaveClosing::CheckSqlResult(const Status& status, const Sql& sql) {
 void SickLeaveClosing::CloseIncapacities() {
   qcpt_ = BuildIncapacityConcepts(*this, settings_.grouping);
   progress_.Start(db_.CountRows(Ine::table()));
-  const Sql open(
-      "SELECT * FROM INE,EMP WHERE ? AND (INE.ESTADO < ? OR INE.ESTADO IS NULL)?"
-      " ORDER BY INE.EMPLEADO,INE.F_INI,INE.CNSINE",
-      OfPayrollEmployees("INE"), kClosed, OnlyThosePaid());
+  const Sql open("SELECT * FROM INE,EMP WHERE ? AND ?? ORDER BY INE.EMPLEADO,INE.F_INI,INE.CNSINE",
+                 OfPayrollEmployees("INE"), OrNull("INE.ESTADO", Sql("< ?", kClosed)),
+                 OnlyThosePaid());
   for (const Ine& leave : Select<Ine>(open)) {
     if (session_.interactive()) session_.screen.HandleEvents();
     progress_.Step();

@@ -1,12 +1,13 @@
 #include "processes/sick_leave/sick_leave_settings.h"
 
 #include "platform/runtime/format.h"
+#include "platform/support/period_texts.h"
 #include "platform/support/variables.h"
 
 namespace kevo {
 
 SickLeaveSettings ReadSickLeaveSettings(Database& db, const PayrollPeriod& payroll) {
-  const std::string of_payroll = Concat("CINCA:CIER_VREP", payroll.TIPO_NOM, payroll.CLASE_NOM);
+  const std::string of_payroll = Concat("CINCA:CIER_VREP", PayrollName(payroll));
   SickLeaveSettings settings;
   ReadSettings(
       db,

@@ -33,8 +33,8 @@ AliasCheck::Aliases AliasCheck::BuildAliasList(const Emp& employee) {
 // A lone relation of someone with an origin identity is taken to be the one with that origin.
 void AliasCheck::LoadEmployeeAliases(const Emp& employee, Aliases& aliases) {
   const bool has_origin = !aliases.empty();
-  const Sql open("FROM EMX WHERE EMX.EMPLEADO = ? AND (EMX.ESTADO = ? OR EMX.ESTADO IS NULL)",
-                 employee.EMPLEADO, " ");
+  const Sql open("FROM EMX WHERE EMX.EMPLEADO = ? AND ?", employee.EMPLEADO,
+                 OrNull("EMX.ESTADO", Sql("= ?", " ")));
   const Sql count("SELECT COUNT(*) ?", open);
   const Decimal relations = procedure_.Scalar(count);
   procedure_.Trace("FILTRADO EMX ", count, " TALIAS# ", relations, " ENCEMP# ", has_origin);

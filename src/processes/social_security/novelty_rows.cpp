@@ -4,6 +4,7 @@
 
 #include "platform/runtime/format.h"
 #include "platform/support/payroll.h"
+#include "platform/support/period_texts.h"
 
 namespace kevo {
 namespace {
@@ -16,8 +17,8 @@ Date FirstOfMonth(Date date, int months_later = 0) {
 
 Nvs PeriodRow(Nvs previous, Date month, double base) {
   Nvs row = std::move(previous);
-  row.ANO = Digits(month.year(), 4);
-  row.MES = Digits(month.month(), 2);
+  row.ANO = YearText(month);
+  row.MES = MonthText(month);
   row.DIAS = std::min(kDaysPerMonth, O_LASTDAY(month));
   row.F_INI = month + (row.DIAS - 1);
   row.VLR_BASE_ANT = row.VLR_BASE;

@@ -23,14 +23,7 @@ Selection<Row> RetirementNovelty::Select(const Sql& sql) {
 }
 
 void RetirementNovelty::SEG_SOC(const Emp& employee, const Lqe& settlement) {
-  procedure_.Trace(" SEG_SOC LQE:INDRELIQ ", settlement.INDRELIQ, " lqe:f_retiro ",
-                   settlement.F_RETIRO, " LQE:FCH_RETAUTO_DATE ", settlement.FCH_RETAUTO_DATE,
-                   " Liq:LiquidaCont ", settings_.LiquidaCont, " EMP:F_ANTIGUEDAD ",
-                   employee.F_ANTIGUEDAD);
-  if (!options_.worded_for_settlement()) {
-    procedure_.Trace(" LQE:INDAFECTSS ", settlement.INDAFECTSS, " LQE:F_REFERENCIA ",
-                     settlement.F_CONTRATO);
-  }
+  TraceStart(employee, settlement);
   if (!AffectsSocialSecurity(settlement, employee, SameWord(settings_.LiquidaCont, "S"))) return;
   const Date date = ReportedRetirementDate(settlement);
   procedure_.Trace(" f_retiro$ ", date, " lqe:f_retiro ", settlement.F_RETIRO,
@@ -44,6 +37,17 @@ void RetirementNovelty::SEG_SOC(const Emp& employee, const Lqe& settlement) {
   for (const Ese& affiliation : Affiliations(employee)) {
     if (affiliation.ESTADO == "R" && !options_.reports_retired_affiliations) continue;
     RetireAffiliation(retirement, affiliation);
+  }
+}
+
+void RetirementNovelty::TraceStart(const Emp& employee, const Lqe& settlement) {
+  procedure_.Trace(" SEG_SOC LQE:INDRELIQ ", settlement.INDRELIQ, " lqe:f_retiro ",
+                   settlement.F_RETIRO, " LQE:FCH_RETAUTO_DATE ", settlement.FCH_RETAUTO_DATE,
+                   " Liq:LiquidaCont ", settings_.LiquidaCont, " EMP:F_ANTIGUEDAD ",
+                   employee.F_ANTIGUEDAD);
+  if (!options_.worded_for_settlement()) {
+    procedure_.Trace(" LQE:INDAFECTSS ", settlement.INDAFECTSS, " LQE:F_REFERENCIA ",
+                     settlement.F_CONTRATO);
   }
 }
 

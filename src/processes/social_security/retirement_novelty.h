@@ -22,6 +22,7 @@ class RetirementNovelty {
   void SEG_SOC(const Emp& employee, const Lqe& settlement);
 
  private:
+  void TraceStart(const Emp& employee, const Lqe& settlement);
   const Cat* ReadSocialSecurityCalendar(Date date);
   void ReportMissingCalendar(Date date);
   Date FirstDay(const Emp& employee, const Cat& calendar);

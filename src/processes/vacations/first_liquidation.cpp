@@ -39,9 +39,9 @@ bool FirstLiquidation::CountsInThisClosing(const Emp& employee) const {
 
 bool FirstLiquidation::VALIDAMLQ_(const Emp& employee) {
   if (SameWord(settings_.ValidarPL, "NO")) return true;
-  const Sql settled("SELECT COUNT(?) ? AND (MLQ.ESTADO = ? OR MLQ.ESTADO IS NULL)",
-                    SameWord(settings_.Motor, "INFORMIX") ? Sql("*") : Sql("1"),
-                    MovementsOf(employee), "");
+  const Sql counted = SameWord(settings_.Motor, "INFORMIX") ? Sql("*") : Sql("1");
+  const Sql settled("SELECT COUNT(?) ? AND ?", counted, MovementsOf(employee),
+                    OrNull("MLQ.ESTADO", Sql("= ?", "")));
   return process_.Scalar(settled, kCountingMovements) > 0;
 }
 

@@ -1,5 +1,7 @@
 #include "processes/vacations/period_settlements.h"
 
+#include "platform/support/period_texts.h"
+
 namespace kevo {
 namespace {
 
@@ -67,8 +69,7 @@ void PeriodSettlements::CloseRegimeChangeLiquidations() {
 }
 
 bool PeriodSettlements::AccumulatesNow(const Lqe& settlement) const {
-  const PayrollPeriod& period = process_.period();
-  return settlement.PER_PRO_ACUM == Concat(period.ANO, period.MES, period.PERIODO);
+  return settlement.PER_PRO_ACUM == PeriodName(process_.period());
 }
 
 bool PeriodSettlements::Close(const Lqe& settlement) {

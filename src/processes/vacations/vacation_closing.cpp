@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "processes/common/employees.h"
 #include "processes/vacations/vacation_booking.h"
 #include "processes/vacations/vacation_reversal.h"
 #include "processes/vacations/vacation_selection.h"
@@ -16,8 +17,6 @@ class VacationClosing : public VacationProcess {
   void Run();
 
  private:
-  template <typename Row>
-  Result<Row> ReadParameters(SqlText<0> table);
   void Close(PeriodSettlements& settlements);
   void ReviewEmployees(PeriodSettlements& settlements);
   std::set<Text<20>> CollectEmployees();
@@ -31,17 +30,12 @@ class VacationClosing : public VacationProcess {
 void VacationClosing::Run() {
   if (db_.CountRows(Emp::table()) == 0) return Log("Cesta - NO HAY EMPLEADOS DISPONIBLES");
   if (!FetchCalendar("Cesta")) return;
-  if (const Result<Vsy> system = ReadParameters<Vsy>("VSY")) session_.vsy = *system;
-  const Pss social_security = *ReadParameters<Pss>("PSS");
-  PeriodSettlements settlements(*this, social_security, *ReadParameters<Pce>("PCE"));
+  if (const Result<Vsy> system = Parameters<Vsy>()) session_.vsy = *system;
+  const Pss social_security = *Parameters<Pss>();
+  PeriodSettlements settlements(*this, social_security, *Parameters<Pce>());
   Trace(" INICIA PROCESO CESTA Glo:TipNmn ", glo_.TIPNMN, " PCI:REVERSAR ", session_.pci.REVERSAR);
   if (reversing()) return ReverseVacationClosing(*this, first_liquidation_, settlements);
   Close(settlements);
-}
-
-template <typename Row>
-Result<Row> VacationClosing::ReadParameters(SqlText<0> table) {
-  return Select<Row>(Sql("SELECT * FROM ? ORDER BY ID", Sql(table))).First();
 }
 
 void VacationClosing::Close(PeriodSettlements& settlements) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "processes/common/run_register.h"
+
 namespace kevo {
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "processes/common/run_register.h"
+#include "platform/data/tables.h"
 
 namespace kevo {
 

@@ -1,5 +1,7 @@
 #include "processes/vacations/vacation_selection.h"
 
+#include "platform/support/period_texts.h"
+#include "processes/common/employees.h"
 #include "processes/vacations/vacation_rules.h"
 
 namespace kevo {
@@ -56,7 +58,7 @@ std::map<std::string, Date> VacationSelection::ReadPeriodStarts() {
                      InPayroll("CPR", process_.period()));
   std::map<std::string, Date> starts;
   for (const Cpr& period : process_.Select<Cpr>(calendar, Stops("{code} CPR {detail}"))) {
-    starts.emplace(Concat(period.ANO, period.MES, period.PERIODO), period.F_INI);
+    starts.emplace(PeriodName(period), period.F_INI);
   }
   return starts;
 }

@@ -32,7 +32,4 @@ class VacationSelection {
   std::optional<std::map<std::string, Date>> period_starts_;  // By year, month and period, joined.
 };
 
-// Whether the employee has had a first liquidation.
-inline bool PaidBefore(const Emp& employee) { return ToInt(employee.Ind_P_Liq) != 0; }
-
 }  // namespace kevo

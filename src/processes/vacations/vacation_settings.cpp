@@ -1,6 +1,7 @@
 #include "processes/vacations/vacation_settings.h"
 
 #include "platform/support/variables.h"
+#include "processes/common/shared_settings.h"
 
 namespace kevo {
 
@@ -8,20 +9,20 @@ VacationSettings ReadVacationSettings(Session& session) {
   VacationSettings s;
   // clang-format off
   ReadSettings(session.db, {
-      {"liq:MnjAlias", "Manejo de Alias", kAlfanumerica, "", s.MnjAlias},
+      AliasSetting(s.MnjAlias),
       {"CESTA:DEBUG", "Debug para CESTA", kNumerica, "0", s.debug},
       {"CESTA:VacAtrasadas", "Manejo de Vacaciones Atrasadas ", kAlfanumerica, "", s.VacAtrasadas},
-      {"CES:FNCFONDO", "Fondo para pagos Parciales", kAlfanumerica, "XX", s.FNCFONDO},
+      SeveranceFundSetting(s.FNCFONDO),
       {"Vesk:Agrup_Ces_Ant", "Agrupacion Cesantias año anterior",
        kAlfanumerica, "", s.Agrup_Ces_Ant},
       {"CESTA:BlanIndPer", "Blanquear el Vac:IndPer ", kAlfanumerica, "S", s.BlanIndPer},
-      {"Cacum:Motor", "Motor de Base de datos Utilizado", kAlfanumerica, "MSSQL", s.Motor},
+      ClosingEngineSetting(s.Motor),
       {"CESTA:VerTipoPrd", "Verificar el tipo de Periodo para cambiar estado ",
        kAlfanumerica, "", s.VerTipoPrd},
       {"CESTA:ValidarPL", "Validar primera liquidacion", kAlfanumerica, "S", s.ValidarPL},
       {"Vand:ManjCambioReg", "Manejo de Liquidaciones por Cambio de Regimen",
        kAlfanumerica, "N", s.ManjCambioReg},
-      {"Liq:LiquidaCont", "Liquida Contrato", kAlfanumerica, "N", s.LiquidaCont},
+      SettlesContractsSetting(s.LiquidaCont),
       {"CESTA:ACT_RET", "Actualizar retencion", kAlfanumerica, "N", s.ACT_RET},
       {"CESTA:CPTO_RET", "Concepto Retención Actualizar", kAlfanumerica, "", s.CPTO_RET},
       {"CESTA:MoveIndPliq", "Tipos de Cierre de Nomina que mueven Ind_p_liq  P,V",
@@ -33,11 +34,7 @@ VacationSettings ReadVacationSettings(Session& session) {
   });
   // clang-format on
 
-  // Dates reach the driver as dates, so the picture is read only to keep the variable defined.
-  if (session.glo.FORMATFECHA.empty()) {
-    LEERVSV(session.db, "Sys:FormatFecha", "Formato Fecha Mssql=@D12 Oracle=@D10", kAlfanumerica,
-            "@D12");
-  }
+  DeclareDatePicture(session.db, session.glo);
   return s;
 }
 

@@ -44,7 +44,7 @@ void PassDeferredNovelties(Settlement& settlement, const SettlementLine& line) {
       settlement.header().EMPLEADO, " ");
   const Result<Empv> agreement = settlement.Select<Empv>(in_force).First();
   if (!agreement) return;
-  const Text<4> passes = settlement.ConceptVariable(line.row.CONCEPTO, "Daca:PasarNVNV");
+  const Text<4> passes = settlement.VARCPTGEN(line.row.CONCEPTO, "Daca:PasarNVNV");
   if (passes.empty() || SameWord(passes, "N")) return;
   const std::optional<Cpv> period = FindOverlappingPeriod(settlement, *agreement);
   if (!period) return;

@@ -85,7 +85,7 @@ void LoanSettlement::BookPayment(const Msp& loan) {
   const Msp paid = AfterPayment(loan, line_);
   db_.Update(loan, paid).Unreported();
   MirrorLoanHistory(settlement_, paid).Unreported();
-  if (Decimal(paid.MONTO_T) > paid.ACUM_PAG) return ApplySettlementToInstalments(paid);
+  if (HasBalance(paid)) return ApplySettlementToInstalments(paid);
   if (parameters_.DEL_PREST == "S") db_.Delete(paid).Unreported();
   settlement_.Execute(Sql("DELETE FROM LIB WHERE ?", InstalmentsOf(paid)));
 }

@@ -1,5 +1,7 @@
 #include "settlement/ledger/accounting_lines.h"
 
+#include "platform/support/period_texts.h"
+
 namespace kevo {
 namespace {
 
@@ -42,9 +44,9 @@ void CopyAmounts(const Lqd& line, Mcn& row) {
 void CopyHeader(const Lqe& header, Mcn& row) {
   const Date date = header.F_CONTABLE;
   row.F_TRANS = date;
-  row.ANO = row.ANO_N = Digits(date.year(), 4);
-  row.MES = row.MES_N = Digits(date.month(), 2);
-  row.PERIODO_N = row.DIA = Digits(date.day(), 2);
+  row.ANO = row.ANO_N = YearText(date);
+  row.MES = row.MES_N = MonthText(date);
+  row.PERIODO_N = row.DIA = DayText(date);
   row.DOCUMENTO = row.N_CHEQUE = header.N_CHEQUE;
   row.BANCO_G = header.BANCO;
   row.SUCURSAL_G = header.SUC_BCO;
@@ -72,7 +74,7 @@ void SettlementAccountingLines::CONTABILIZA_LQD(const Lqd& line) {
 bool SettlementAccountingLines::IsAccounted(const Lqd& line) {
   const Text<4>& in_kind = settings_.in_kind_accounting;
   const bool marked = SameWord(in_kind, "S") || SameWord(in_kind, "B");
-  const Text<4> mark = marked ? settlement_.ConceptVariable(line.CONCEPTO, "Ldf:Especie") : "";
+  const Text<4> mark = marked ? settlement_.VARCPTGEN(line.CONCEPTO, "Ldf:Especie") : "";
   if (mark.empty()) return line.ESTADO != "2";
   return line.ESTADO == (SameWord(mark, "B") ? "2" : "1");
 }
@@ -128,7 +130,7 @@ Mcn SettlementAccountingLines::NewLine(const Ccu& rule, const Lqd& line, std::st
   row.COMPANIA = settlement_.glo().CIAUSR;
   row.IDSEDE = settlement_.glo().IDSEDE;
   row.EMPLEADO = settlement_.employee().EMPLEADO;
-  row.CPTORET = settlement_.ConceptVariable(line.CONCEPTO, "Fisp:CPTORET");
+  row.CPTORET = settlement_.VARCPTGEN(line.CONCEPTO, "Fisp:CPTORET");
   CopyHeader(settlement_.header(), row);
   if (SameWord(settings_.period_label, "M")) row.PERIODO_N = row.MES;
   CopyAmounts(line, row);

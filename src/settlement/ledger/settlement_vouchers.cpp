@@ -1,5 +1,7 @@
 #include "settlement/ledger/settlement_vouchers.h"
 
+#include "platform/support/period_texts.h"
+
 namespace kevo {
 namespace {
 
@@ -145,7 +147,7 @@ void SettlementVouchers::Announce(const Mcp& header) {
   Session& session = settlement_.session();
   const VoucherNotice notice = {
       .header = header,
-      .payroll = Concat(session.cpr.TIPO_NOM, session.cpr.CLASE_NOM),
+      .payroll = PayrollName(session.cpr),
       .period = Concat(session.glo.ANO, session.glo.MES, session.glo.PERIODO),
       .shows_value = false};
   notice.Announce(session);

@@ -1,6 +1,7 @@
 #include "settlement/payment/cheque.h"
 
 #include "accounting/common/bank_movements.h"
+#include "platform/support/period_texts.h"
 #include "platform/support/series.h"
 
 namespace kevo {
@@ -14,7 +15,7 @@ void AddressToLeaver(const Lqe& header, const Emp& employee, Mbc& movement) {
   movement.SUC_BCO = employee.SUC_BCO;
   movement.CTA_BCO = employee.CTA_BCO;
   movement.TABLA = "LQE";
-  movement.NOMINA = Text<4>(Concat(header.TIPO_NOM, header.CLASE_NOM));
+  movement.NOMINA = Text<4>(PayrollName(header));
   movement.OBSERVACION = Concat("Liquidacion de Prestaciones sociales - ", retired.day(), "/",
                                 retired.month(), "/", retired.year());
 }

@@ -2,6 +2,7 @@
 
 #include "accounting/common/bank_movements.h"
 #include "accounting/common/payables.h"
+#include "platform/support/period_texts.h"
 #include "settlement/payment/document_kind.h"
 
 namespace kevo {
@@ -88,7 +89,7 @@ bool LinkToSettlement(Settlement& settlement, Fct& payable) {
   payable.MODULO = "LQE";
   payable.IDAFILIADO = settlement.keys.DETALLEFCT;
   payable.EMPLEADO = header.EMPLEADO;
-  payable.NOMINA = Concat(header.TIPO_NOM, header.CLASE_NOM);
+  payable.NOMINA = PayrollName(header);
   return !NamesStructureThirdParty(settlement.settings().document_kind) ||
          FindPayableStructureThirdParty(settlement, payable);
 }

@@ -1,7 +1,8 @@
-#include "settlement/ledger/accounting_run.h"
+#include "settlement/ledger/posting.h"
 
 #include "accounting/common/grouping.h"
 #include "accounting/common/validation.h"
+#include "platform/support/period_texts.h"
 #include "settlement/ledger/settlement_vouchers.h"
 #include "settlement/payment/document_kind.h"
 #include "settlement/payment/payable.h"
@@ -14,7 +15,7 @@ constexpr ValidationOptions kValidation = {
     .every_extra_is_surplus = true};
 
 StampPattern TimeBeforeDay(Date day) {
-  return {Concat(day.year(), Digits(day.month(), 2)), 8, Digits(day.day(), 2)};
+  return {Concat(day.year(), MonthText(day)), 8, DayText(day)};
 }
 
 void WritePayables(Settlement& settlement, const OwedAmounts& QFCT) {
