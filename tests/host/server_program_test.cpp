@@ -19,12 +19,15 @@ class ServerProgramTest : public testing::Test {
 const std::string kClose = "close --payroll Q M --period 2026 12 01";
 
 TEST_F(ServerProgramTest, SaysWhyItCannotConnectAndNeverShowsThePassword) {
+  std::string wrong_password = server.argument();
+  wrong_password.replace(wrong_password.find(server.password()), server.password().size(),
+                         "s3cret");
   const struct {
     std::string database;
     const char* message;
   } kCases[] = {
       {server.argument(), "ODBC no tiene la tabla"},
-      {server.argument() + "';Pwd=s3cret'", "password authentication failed"},
+      {wrong_password, "password authentication failed"},
       {server.argument() + "';Port=1'", "Connection refused"},
       {"'odbc:Driver=Nada PWD=s3cret;Uid=ana'", "Nada PWD=***"},
       {"'Driver=Nada;Pwd=s3cret'", "debe empezar por odbc:"},
