@@ -110,7 +110,7 @@ Text<16> PaymentDocument::ReadFormOfPayment() {
   const bool by_payment_code = SameWord(kind_, "G");
   const std::string variable =
       Concat("Daca:FormaPago", by_payment_code ? session_.lqe.COD_PAGO.str() : "");
-  const Text<16> form =
+  Text<16> form =
       LEERVSV(session_.db, variable, "Forma de de Pago para Bancos - MBC", kAlfanumerica, "");
   if (form.empty()) {
     settlement_.Log(
