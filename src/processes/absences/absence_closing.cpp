@@ -3,12 +3,19 @@
 #include "platform/data/row_cache.h"
 #include "platform/support/period_texts.h"
 #include "platform/support/variables.h"
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "APE";
+const JournalMap<Ape> kJournal{
+    "APE",
+    Notes(&Ape::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ape::N_AUSENCIA, &Pcid::CNSDEMODULO),
+    Saves(&Ape::ACUM_PAG, &Pcid::ACUM_PAG),
+    Notes(&Ape::NROCONTRATO, &Pcid::NROCONTRATO),
+};
 
 struct AbsenceSettings {
   std::string close_on_retirement;
@@ -25,15 +32,6 @@ AbsenceSettings ReadAbsenceSettings(Database& db, const Globals& glo) {
                     {of_payroll, "Cierre Valores Reportados Pefijado por Nomina", kAlfanumerica,
                      "N", settings.close_reported_values}});
   return settings;
-}
-
-Pcid EntryFor(const Ape& absence) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = absence.EMPLEADO;
-  entry.CNSDEMODULO = absence.N_AUSENCIA;
-  entry.ACUM_PAG = absence.ACUM_PAG;
-  entry.NROCONTRATO = absence.NROCONTRATO;
-  return entry;
 }
 
 Ape FullyPaid(Ape absence) {
@@ -139,20 +137,19 @@ void AbsenceClosing::CloseAbsenceOnRetirement(const Ape& absence, const Emp& emp
 }
 
 void AbsenceClosing::SaveAbsence(const Ape& before, const Ape& after, Decimal paid_hours) {
-  (settling() ? db_.Update(before, after) : register_.Change(EntryFor(before), before, after))
+  (settling() ? db_.Update(before, after)
+              : register_.Change(kJournal.EntryFor(before), before, after))
       .Unreported();
   Trace(" APE:EMPLEADO ", after.EMPLEADO, " APE:N_AUSENCIA ", after.N_AUSENCIA, " W_HRS$ ",
         paid_hours, " APE:ACUM_PAG ", after.ACUM_PAG);
 }
 
 void AbsenceClosing::RestoreAbsence(const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!kJournal.Tags(entry)) return;
   const Sql journalled("SELECT * FROM APE WHERE APE.EMPLEADO = ? AND APE.N_AUSENCIA = ?",
                        entry.EMPLEADO, entry.CNSDEMODULO);
   for (const Ape& absence : Select<Ape>(journalled)) {
-    Ape restored = absence;
-    restored.ACUM_PAG = entry.ACUM_PAG;
-    register_.Restore(entry, absence, restored).Unreported();
+    register_.Restore(entry, absence, kJournal.Restored(absence, entry)).Unreported();
   }
 }
 

@@ -5,25 +5,23 @@
 #include "platform/data/row_cache.h"
 #include "platform/support/currency.h"
 #include "platform/support/variables.h"
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "AXE";
+const JournalMap<Axe> kJournal{
+    "AXE",
+    Notes(&Axe::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Axe::N_AUXILIO, &Pcid::CNSDEMODULO),
+    Saves(&Axe::ACUMULADO, &Pcid::ACUM_PAG),
+    Notes(&Axe::NROCONTRATO, &Pcid::NROCONTRATO),
+};
 
 Axe AfterPayment(Axe aid, Decimal paid) {
   aid.ACUMULADO = std::min<Decimal>(aid.ACUMULADO + paid, aid.MONTO).ToDouble();
   return aid;
-}
-
-Pcid EntryFor(const Axe& aid) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = aid.EMPLEADO;
-  entry.CNSDEMODULO = aid.N_AUXILIO;
-  entry.ACUM_PAG = aid.ACUMULADO;
-  entry.NROCONTRATO = aid.NROCONTRATO;
-  return entry;
 }
 
 class AidClosing : public Process {
@@ -124,19 +122,17 @@ Result<Decimal> AidClosing::ConvertAidCurrency(Decimal paid, std::string_view co
 
 void AidClosing::UpdateAid(const Axe& aid, Decimal paid) {
   const Axe after = AfterPayment(aid, paid);
-  register_.Change(EntryFor(aid), aid, after).Unreported();
+  register_.Change(kJournal.EntryFor(aid), aid, after).Unreported();
   Trace(" MODIFICA AXE, axe:acumulado ", after.ACUMULADO, " AXE:MONTO ", after.MONTO, " PagAcm$ ",
         paid);
 }
 
 void AidClosing::RestoreAid(const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!kJournal.Tags(entry)) return;
   const Sql journalled("SELECT * FROM AXE WHERE AXE.EMPLEADO = ? AND AXE.N_AUXILIO = ?",
                        entry.EMPLEADO, entry.CNSDEMODULO);
   for (const Axe& aid : Select<Axe>(journalled)) {
-    Axe restored = aid;
-    restored.ACUMULADO = entry.ACUM_PAG;
-    register_.Restore(entry, aid, restored).Unreported();
+    register_.Restore(entry, aid, kJournal.Restored(aid, entry)).Unreported();
   }
 }
 

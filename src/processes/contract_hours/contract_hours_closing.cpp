@@ -5,12 +5,21 @@
 #include <set>
 
 #include "platform/support/variables.h"
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "PUTECNC";
+const JournalMap<Ecnc> kJournal{
+    "PUTECNC",
+    Notes(&Ecnc::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ecnc::NROCONTRATO, &Pcid::CNSDEMODULO),
+    Notes(&Ecnc::TP_CONTR, &Pcid::CLASEMODULO),
+    Notes(&Ecnc::F_CONTRATO, &Pcid::F1),
+    Saves(&Ecnc::ACUM_PAG, &Pcid::ACUM_PAG),
+    Notes(&Ecnc::ID, &Pcid::CNS),
+};
 
 struct Contract {
   Text<20> EMPLEADO;
@@ -30,17 +39,6 @@ struct PaidHours {
 };
 
 Decimal Capacity(const Ecnc& row) { return Decimal(row.HORAS) - row.ACUM_PAG; }
-
-Pcid EntryFor(const Ecnc& row) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = row.EMPLEADO;
-  entry.CNSDEMODULO = row.NROCONTRATO;
-  entry.CLASEMODULO = row.TP_CONTR;
-  entry.F1 = row.F_CONTRATO;
-  entry.ACUM_PAG = row.ACUM_PAG;
-  entry.CNS = row.ID;
-  return entry;
-}
 
 class ContractHoursClosing : public Process {
  public:
@@ -128,7 +126,7 @@ Decimal ContractHoursClosing::FillContractRow(const Ecnc& row, Decimal hours) {
   const Decimal taken = std::min(Capacity(row), hours);
   Ecnc filled = row;
   AddTo(filled.ACUM_PAG, taken);
-  register_.Change(EntryFor(row), row, filled).Unreported();
+  register_.Change(kJournal.EntryFor(row), row, filled).Unreported();
   Trace(" dESPUES DE ACUMULAR ECNC:EMPLEADO ", row.EMPLEADO, " ECNC:NROCONTRATO ", row.NROCONTRATO,
         " ECNC:ACUM_PAG ", filled.ACUM_PAG, " HORASDISTRIBUIR$ ", hours - taken,
         " HORASAACUMULAR$ ", taken);
@@ -136,15 +134,13 @@ Decimal ContractHoursClosing::FillContractRow(const Ecnc& row, Decimal hours) {
 }
 
 void ContractHoursClosing::RestoreContractHours(const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!kJournal.Tags(entry)) return;
   const Sql journalled("SELECT * FROM ECNC WHERE ECNC.EMPLEADO = ? AND ECNC.ID = ?", entry.EMPLEADO,
                        entry.CNS);
   Trace("Filtro para Reversion del ECNC ", journalled);
   for (const Ecnc& row : Select<Ecnc>(journalled, kShowsStatement)) {
     Trace(" ANTES UPDATE ECNC ECNC:EMPLEADO ", row.EMPLEADO, " ECNC:ACUM_PAG ", row.ACUM_PAG);
-    Ecnc restored = row;
-    restored.ACUM_PAG = entry.ACUM_PAG;
-    const Status written = register_.Restore(entry, row, restored);
+    const Status written = register_.Restore(entry, row, kJournal.Restored(row, entry));
     Trace(" UPDATE ECNC PCID:EMPLEADO ", entry.EMPLEADO, " PCID:ACUM_PAG ", entry.ACUM_PAG,
           " ERROR ", written.text());
   }

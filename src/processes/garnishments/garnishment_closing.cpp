@@ -1,11 +1,21 @@
 #include "processes/garnishments/garnishment_closing.h"
 
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "EBE";
+const JournalMap<Ebe> kJournal{
+    "EBE",
+    Notes(&Ebe::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ebe::CNSEBE, &Pcid::CNSDEMODULO),
+    Notes(&Ebe::CONCEPTO, &Pcid::CONCEPTO),
+    Notes(&Ebe::NROCONTRATO, &Pcid::NROCONTRATO),
+    Saves(&Ebe::VLR_ACUM, &Pcid::ACUM_PAG),
+    Saves(&Ebe::ESTADO, &Pcid::ESTADO),
+    Notes(&Ebe::SLD_MXM, &Pcid::MONTO_T),
+};
 
 // The amount deducted is not capped: it records what was really taken from the employee.
 Ebe AfterDeduction(Ebe garnishment, Decimal deducted) {
@@ -15,16 +25,10 @@ Ebe AfterDeduction(Ebe garnishment, Decimal deducted) {
   return garnishment;
 }
 
+// The amount deducted goes with the entry, for whoever reads the journal.
 Pcid EntryFor(const Ebe& garnishment, Decimal deducted) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = garnishment.EMPLEADO;
-  entry.CNSDEMODULO = Concat(garnishment.CNSEBE);
-  entry.CONCEPTO = garnishment.CONCEPTO;
-  entry.NROCONTRATO = garnishment.NROCONTRATO;
-  entry.ACUM_PAG = garnishment.VLR_ACUM;
-  entry.ESTADO = garnishment.ESTADO;
+  Pcid entry = kJournal.EntryFor(garnishment);
   entry.VALOR = deducted.ToDouble();
-  entry.MONTO_T = garnishment.SLD_MXM;
   return entry;
 }
 
@@ -79,15 +83,12 @@ void GarnishmentClosing::UpdateGarnishment(const Ebe& garnishment, Decimal deduc
 }
 
 void GarnishmentClosing::RestoreGarnishment(const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!kJournal.Tags(entry)) return;
   // Not by its concept, which may have been corrected since.
   const Sql journalled("SELECT * FROM EBE WHERE EBE.EMPLEADO = ? AND EBE.CNSEBE = ?",
                        entry.EMPLEADO, ToInt(entry.CNSDEMODULO));
   for (const Ebe& garnishment : Select<Ebe>(journalled)) {
-    Ebe restored = garnishment;
-    restored.VLR_ACUM = entry.ACUM_PAG;
-    restored.ESTADO = entry.ESTADO;
-    register_.Restore(entry, garnishment, restored).Unreported();
+    register_.Restore(entry, garnishment, kJournal.Restored(garnishment, entry)).Unreported();
   }
 }
 

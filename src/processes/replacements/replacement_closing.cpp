@@ -2,24 +2,22 @@
 
 #include "platform/support/variables.h"
 #include "processes/common/employees.h"
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "REE";
+const JournalMap<Ree> kJournal{
+    "REE",
+    Notes(&Ree::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ree::F_INI, &Pcid::F1),
+    Notes(&Ree::F_FIN, &Pcid::F2),
+    Saves(&Ree::ESTADO, &Pcid::ESTADO),
+    Notes(&Ree::ID, &Pcid::CNS),
+};
 constexpr std::string_view kRunning = "1";
 constexpr std::string_view kEnded = "2";
-
-Pcid EntryFor(const Ree& replacement) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = replacement.EMPLEADO;
-  entry.F1 = replacement.F_INI;
-  entry.F2 = replacement.F_FIN;
-  entry.ESTADO = replacement.ESTADO;
-  entry.CNS = replacement.ID;
-  return entry;
-}
 
 class ReplacementClosing : public Process {
  public:
@@ -69,7 +67,7 @@ void ReplacementClosing::UpdateReplacement(const Ree& replacement) {
   if (replacement.F_INI > period.F_FIN) return;
   Ree updated = replacement;
   updated.ESTADO = replacement.F_FIN > period.F_FIN ? kRunning : kEnded;
-  LogFailedWrite(register_.Change(EntryFor(replacement), replacement, updated), " REE ");
+  LogFailedWrite(register_.Change(kJournal.EntryFor(replacement), replacement, updated), " REE ");
   Trace(" PUT EMPLEADO ", updated.EMPLEADO, " REE:ESTADO ", updated.ESTADO);
 }
 
@@ -82,13 +80,12 @@ void ReplacementClosing::Reverse() {
 }
 
 void ReplacementClosing::RestoreReplacement(const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!kJournal.Tags(entry)) return;
   const Sql journalled("SELECT * FROM REE WHERE REE.EMPLEADO = ? AND REE.ID = ?", entry.EMPLEADO,
                        entry.CNS);
   Trace(" REE ", journalled);
   for (const Ree& replacement : Select<Ree>(journalled)) {
-    Ree restored = replacement;
-    restored.ESTADO = entry.ESTADO;
+    const Ree restored = kJournal.Restored(replacement, entry);
     register_.Restore(entry, replacement, restored).Unreported();
     Trace(" ACTUALIZA RRE EMPLEADO ", restored.EMPLEADO, " REE:ESTADO ", restored.ESTADO);
   }

@@ -2,12 +2,21 @@
 
 #include <span>
 
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "PTU";
+const JournalMap<Ptu> kJournal{
+    "PTU",
+    Notes(&Ptu::EMPLEADO, &Pcid::EMPLEADO),
+    Saves(&Ptu::ESTADO, &Pcid::ESTADO),
+    Saves(&Ptu::CANT_PRD, &Pcid::MONTO_T),
+    Saves(&Ptu::ACUM_PRD, &Pcid::ACUM_PAG),
+    Notes(&Ptu::ID, &Pcid::CNS),
+};
+
 constexpr std::string_view kRotation = "T";
 
 // The periods that a whole rotation lasts, and those of them already worked.
@@ -34,16 +43,6 @@ Ptu OutOfRotation(Ptu shift) {
   shift.CANT_PRD = shift.ACUM_PRD = 0;
   shift.ESTADO = "R";
   return shift;
-}
-
-Pcid EntryFor(const Ptu& shift) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = shift.EMPLEADO;
-  entry.ESTADO = shift.ESTADO;
-  entry.MONTO_T = shift.CANT_PRD;
-  entry.ACUM_PAG = shift.ACUM_PRD;
-  entry.CNS = shift.ID;
-  return entry;
 }
 
 class ShiftClosing : public Process {
@@ -103,10 +102,10 @@ void ShiftClosing::CountPeriod(std::span<Ptu> shifts, Cycle& cycle) {
   for (Ptu& shift : shifts) {
     const std::int64_t left = std::int64_t{shift.CANT_PRD} - shift.ACUM_PRD - 1;
     if (left <= 0 && SameWord(shift.IND_REPITE, "N")) {
-      SaveShift(EntryFor(shift), shift, OutOfRotation(shift));
+      SaveShift(kJournal.EntryFor(shift), shift, OutOfRotation(shift));
     } else if (left > 0 || (left == 0 && cycle.length > 1)) {
       if (left == 0) ++cycle.worked;
-      return SaveShift(EntryFor(shift), shift, WithCount(shift, shift.ACUM_PRD + 1));
+      return SaveShift(kJournal.EntryFor(shift), shift, WithCount(shift, shift.ACUM_PRD + 1));
     }
   }
 }
@@ -114,7 +113,7 @@ void ShiftClosing::CountPeriod(std::span<Ptu> shifts, Cycle& cycle) {
 void ShiftClosing::RestartShiftCycle(std::span<Ptu> shifts) {
   for (Ptu& shift : shifts) {
     if (shift.ACUM_PRD == 0) continue;
-    Pcid entry = EntryFor(shift);
+    Pcid entry = kJournal.EntryFor(shift);
     entry.NROCONTRATO = shift.NROCONTRATO;
     SaveShift(std::move(entry), shift, WithCount(shift, 0));
   }
@@ -128,15 +127,12 @@ void ShiftClosing::SaveShift(Pcid entry, Ptu& shift, const Ptu& updated) {
 }
 
 void ShiftClosing::RestoreShift(const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!kJournal.Tags(entry)) return;
   const Sql journalled(
       "SELECT * FROM PTU WHERE PTU.TIPO_PRO = ? AND PTU.EMPLEADO = ? AND PTU.ID = ?", kRotation,
       entry.EMPLEADO, entry.CNS);
   for (const Ptu& shift : Select<Ptu>(journalled)) {
-    Ptu restored = WithCount(shift, Decimal(entry.ACUM_PAG).ToInt());
-    restored.CANT_PRD = Decimal(entry.MONTO_T).ToInt();
-    restored.ESTADO = entry.ESTADO;
-    register_.Restore(entry, shift, restored).Unreported();
+    register_.Restore(entry, shift, kJournal.Restored(shift, entry)).Unreported();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/data/row_cache.h"
 #include "processes/common/employees.h"
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 #include "processes/sick_leave/sick_leave_rules.h"
 #include "processes/sick_leave/sick_leave_settings.h"
@@ -9,22 +10,19 @@
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "INE";
+const JournalMap<Ine> kJournal{
+    "INE",
+    Notes(&Ine::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ine::F_INI, &Pcid::F1),
+    Notes(&Ine::F_FIN, &Pcid::F2),
+    Notes(&Ine::N_INCAPC, &Pcid::CNSDEMODULO),
+    Saves(&Ine::ESTADO, &Pcid::ESTADO),
+    Saves(&Ine::ACUM_PAG, &Pcid::ACUM_PAG),
+    Notes(&Ine::NROCONTRATO, &Pcid::NROCONTRATO),
+    Notes(&Ine::CNSINE, &Pcid::CNS),
+};
 constexpr std::string_view kOpen = "1";
 constexpr std::string_view kClosed = "2";
-
-Pcid EntryFor(const Ine& leave) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = leave.EMPLEADO;
-  entry.F1 = leave.F_INI;
-  entry.F2 = leave.F_FIN;
-  entry.CNSDEMODULO = leave.N_INCAPC;
-  entry.ESTADO = leave.ESTADO;
-  entry.ACUM_PAG = leave.ACUM_PAG;
-  entry.NROCONTRATO = leave.NROCONTRATO;
-  entry.CNS = leave.CNSINE;
-  return entry;
-}
 
 Sql OnlySettled() { return Sql(" AND ?", OrNull("MLQ.ESTADO", Sql("= ?", " "))); }
 
@@ -123,7 +121,7 @@ void SickLeaveClosing::AccumulateIncapacity(const Ine& leave, const Emp& employe
   if (settings_.checks_hours()) AddTo(updated.ACUM_PAG, paid.hours);
   const bool over = EndsWithin(leave, session_.cpr) && !HasHoursLeft(updated, employee);
   updated.ESTADO = over || ANTICIPADAS(leave) ? kClosed : kOpen;
-  LogFailedWrite(register_.Change(EntryFor(leave), leave, updated), " ine ");
+  LogFailedWrite(register_.Change(kJournal.EntryFor(leave), leave, updated), " ine ");
 }
 
 bool SickLeaveClosing::HasHoursLeft(const Ine& leave, const Emp& employee) {
@@ -149,7 +147,7 @@ void SickLeaveClosing::CIERRERET(const Ine& leave, const Emp& employee) {
   Ine closed = leave;
   closed.ESTADO = kClosed;
   closed.ACUM_PAG = FullHoursOf(session_, leave, employee).hours.ToDouble();
-  register_.Change(EntryFor(leave), leave, closed).Unreported();
+  register_.Change(kJournal.EntryFor(leave), leave, closed).Unreported();
 }
 
 void SickLeaveClosing::Reverse() {
@@ -160,14 +158,11 @@ void SickLeaveClosing::Reverse() {
 }
 
 void SickLeaveClosing::RestoreIncapacity(const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
+  if (!kJournal.Tags(entry)) return;
   const Sql journalled("SELECT * FROM INE WHERE INE.EMPLEADO = ? AND INE.CNSINE = ?",
                        entry.EMPLEADO, entry.CNS);
   for (const Ine& leave : Select<Ine>(journalled)) {
-    Ine restored = leave;
-    restored.ESTADO = entry.ESTADO;
-    restored.ACUM_PAG = entry.ACUM_PAG;
-    register_.Restore(entry, leave, restored).Unreported();
+    register_.Restore(entry, leave, kJournal.Restored(leave, entry)).Unreported();
   }
 }
 
