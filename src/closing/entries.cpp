@@ -1,27 +1,12 @@
 // The exported entries: each finds its thread's session and passes it on.
 
-#include "accounting/financial/financial_accounting.h"
-#include "accounting/standard/standard_accounting.h"
 #include "closing/closing_window.h"
+#include "closing/dispatch.h"
 #include "closing/failed_processes_window.h"
 #include "closing/run_window.h"
 #include "frame/module.h"
 #include "kevo/kevo.h"
 #include "loans/loan_closing.h"
-#include "processes/absences/absence_closing.h"
-#include "processes/accumulation/accumulation_closing.h"
-#include "processes/adjustments/adjustment_closing.h"
-#include "processes/aids/aid_closing.h"
-#include "processes/contract_hours/contract_hours_closing.h"
-#include "processes/garnishments/garnishment_closing.h"
-#include "processes/hours_statistics/hours_statistics_closing.h"
-#include "processes/pending_items/pending_items_closing.h"
-#include "processes/replacements/replacement_closing.h"
-#include "processes/savings/savings_closing.h"
-#include "processes/severance/severance_closing.h"
-#include "processes/shifts/shift_closing.h"
-#include "processes/sick_leave/sick_leave_closing.h"
-#include "processes/vacations/vacation_closing.h"
 #include "settlement/settlement_closing.h"
 
 namespace {
@@ -71,36 +56,10 @@ void LIQ2601(const char* request) {
 void KEVO_WINCIERRE() { InSession(kevo::WINCIERRE); }
 void RIVO_PROCQTX() { InSession(kevo::PROCQTX); }
 
-void CACUM() { AsOneGroup(kevo::CACUM); }
-void CAJUS() { AsOneGroup(kevo::CAJUS); }
-void CAUSE() { AsOneGroup(kevo::CAUSE); }
-void CAUXI() { AsOneGroup(kevo::CAUXI); }
-void CCESA() { AsOneGroup(kevo::CCESA); }
-void CCNIF() { AsOneGroup(kevo::CCNIF); }
-void CCNOM() { AsOneGroup(kevo::CCNOM); }
-void CECNC() { AsOneGroup(kevo::CECNC); }
-void CEMBA() { AsOneGroup(kevo::CEMBA); }
-void CESTA() { AsOneGroup(kevo::CESTA); }
-void CHHE() { AsOneGroup(kevo::CHHE); }
-void CHORR() { AsOneGroup(kevo::CHORR); }
-void CINCA() { AsOneGroup(kevo::CINCA); }
-void CPEND() { AsOneGroup(kevo::CPEND); }
-void CPRES() { AsOneGroup(kevo::CPRES); }
-void CREMP() { AsOneGroup(kevo::CREMP); }
-void CTURN() { AsOneGroup(kevo::CTURN); }
-
-void PAANU() { AsLoanPolicy("PAANU"); }
-void PACCT() { AsLoanPolicy("PACCT"); }
-void PACUN() { AsLoanPolicy("PACUN"); }
-void PAFGE() { AsLoanPolicy("PAFGE"); }
-void PAFIN() { AsLoanPolicy("PAFIN"); }
-void PAIGU() { AsLoanPolicy("PAIGU"); }
-void PAKSI() { AsLoanPolicy("PAKSI"); }
-void PAP96() { AsLoanPolicy("PAP96"); }
-void PAPPG() { AsLoanPolicy("PAPPG"); }
-void PAPSL() { AsLoanPolicy("PAPSL"); }
-void PAPVR() { AsLoanPolicy("PAPVR"); }
-void PASCM() { AsLoanPolicy("PASCM"); }
-void PATKP() { AsLoanPolicy("PATKP"); }
+#define PROCESS(name) \
+  void name() { AsOneGroup(kevo::name); }
+#define LOAN_POLICY(name) \
+  void name() { AsLoanPolicy(#name); }
+#include "frame/processes.def"
 
 void DACA() { InSession(SettleInTransaction); }

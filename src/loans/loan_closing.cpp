@@ -9,20 +9,22 @@
 namespace kevo {
 namespace {
 
-constexpr PcdMember kPcdMembers[] = {
-    {.name = "PAANU"},
+constexpr std::string_view kPolicies[] = {
+#define LOAN_POLICY(name) #name,
+#include "frame/processes.def"
+};
+
+// The members that differ from the plain one.
+constexpr PcdMember kDistinctMembers[] = {
     {.name = "PACCT", .probes_register = true, .yields_in_movements = true, .traces_marks = true},
-    {.name = "PACUN"},
-    {.name = "PAFGE"},
     {.name = "PAFIN", .traces_sum_int = true},
-    {.name = "PAIGU"},
-    {.name = "PAKSI"},
-    {.name = "PAPPG"},
-    {.name = "PAPSL"},
-    {.name = "PAPVR"},
-    {.name = "PASCM"},
     {.name = "PATKP", .traces_plan = true},
 };
+
+PcdMember MemberCalled(std::string_view name) {
+  const auto* distinct = std::ranges::find(kDistinctMembers, name, &PcdMember::name);
+  return distinct == std::end(kDistinctMembers) ? PcdMember{.name = name} : *distinct;
+}
 
 class LoanClosing : public Procedure {
  public:
@@ -68,13 +70,13 @@ void LoanClosing::RunPolicyOf(const AmortizationType& type, std::size_t percent)
 void CPRES(Session& session) { LoanClosing(session).Run(); }
 
 bool RunLoanPolicy(Session& session, std::string_view name) {
-  if (name == "PAP96") {
+  const auto* policy = std::ranges::find(kPolicies, name);
+  if (policy == std::end(kPolicies)) return false;
+  if (*policy == "PAP96") {
     RunP96Policy(session);
-    return true;
+  } else {
+    RunPcdPolicy(session, MemberCalled(*policy));
   }
-  const auto* member = std::ranges::find(kPcdMembers, name, &PcdMember::name);
-  if (member == std::end(kPcdMembers)) return false;
-  RunPcdPolicy(session, *member);
   return true;
 }
 
