@@ -1,43 +1,31 @@
 #include "loans/instalment_journal.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
-// The columns that an instalment and its entry call by the same name.
-template <typename From, typename To>
-void CopyNamesakes(const From& from, To& to) {
-  to.EMPLEADO = from.EMPLEADO;
-  to.CUOTA_P = from.CUOTA_P;
-  to.CONCEPTO = from.CONCEPTO;
-  to.TP_ASOC = from.TP_ASOC;
-  to.CADA_D = from.CADA_D;
-  to.CPTO_ASOC = from.CPTO_ASOC;
-  to.TP_CES = from.TP_CES;
-  to.VALOR = from.VALOR;
-  to.ACUM_PAG = from.ACUM_PAG;
-  to.VAL_POR = from.VAL_POR;
-  to.TP_CUOTA = from.TP_CUOTA;
-  to.TP_CPTO = from.TP_CPTO;
-  to.PORCENT = from.PORCENT;
-}
-
-Pcid EntryFor(std::string_view tag, const Lib& instalment) {
-  Pcid entry = Tagged(tag);
-  CopyNamesakes(instalment, entry);
-  entry.CNSDEMODULO = instalment.N_PRESTAMO;
-  entry.F1 = instalment.FECHA;
-  entry.F2 = instalment.FECHA_COBRO;
-  return entry;
-}
-
-Lib InstalmentIn(const Pcid& entry) {
-  Lib instalment;
-  CopyNamesakes(entry, instalment);
-  instalment.N_PRESTAMO = entry.CNSDEMODULO;
-  instalment.FECHA = entry.F1;
-  instalment.FECHA_COBRO = entry.F2;
-  return instalment;
-}
+const JournalMap<Lib> kChange{
+    InstalmentJournal::kChanged,
+    Saves(&Lib::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Lib::N_PRESTAMO, &Pcid::CNSDEMODULO),
+    Notes(&Lib::CUOTA_P, &Pcid::CUOTA_P),
+    Saves(&Lib::CONCEPTO, &Pcid::CONCEPTO),
+    Saves(&Lib::FECHA, &Pcid::F1),
+    Saves(&Lib::TP_ASOC, &Pcid::TP_ASOC),
+    Saves(&Lib::CADA_D, &Pcid::CADA_D),
+    Saves(&Lib::FECHA_COBRO, &Pcid::F2),
+    Saves(&Lib::CPTO_ASOC, &Pcid::CPTO_ASOC),
+    Saves(&Lib::TP_CES, &Pcid::TP_CES),
+    Saves(&Lib::VALOR, &Pcid::VALOR),
+    Saves(&Lib::ACUM_PAG, &Pcid::ACUM_PAG),
+    Saves(&Lib::VAL_POR, &Pcid::VAL_POR),
+    Saves(&Lib::TP_CUOTA, &Pcid::TP_CUOTA),
+    Saves(&Lib::TP_CPTO, &Pcid::TP_CPTO),
+    Saves(&Lib::PORCENT, &Pcid::PORCENT),
+};
+const JournalMap<Lib> kAddition(InstalmentJournal::kAdded, kChange);
+const JournalMap<Lib> kDeletion(InstalmentJournal::kDeleted, kChange);
 
 }  // namespace
 
@@ -47,29 +35,31 @@ Sql InstalmentsOf(std::string_view employee, std::string_view loan_number) {
 }
 
 void InstalmentJournal::Change(const Lib& before, const Lib& after) {
-  register_.Change(EntryFor(kChanged, before), before, after).Unreported();
+  register_.Change(kChange.EntryFor(before), before, after).Unreported();
 }
 
 Status InstalmentJournal::Add(Lib instalment) {
-  return register_.Add(EntryFor(kAdded, instalment), instalment);
+  return register_.Add(kAddition.EntryFor(instalment), instalment);
 }
 
 void InstalmentJournal::DeleteInstalments(const Msp& loan) {
   const Sql plan =
       InstalmentsOf(loan.EMPLEADO, loan.N_PRESTAMO) + Sql(" ORDER BY LIB.FECHA,LIB.CUOTA_P");
   for (const Lib& instalment : process_.Select<Lib>(plan, kReadingInstalments)) {
-    register_.Remove(EntryFor(kDeleted, instalment), instalment).Unreported();
+    register_.Remove(kDeletion.EntryFor(instalment), instalment).Unreported();
   }
 }
 
 void InstalmentJournal::Undo(const Pcid& entry) {
-  if (HasTag(entry, kAdded)) return db_.Delete(InstalmentIn(entry)).Unreported();
-  const bool changed = HasTag(entry, kChanged);
-  if (!changed && !HasTag(entry, kDeleted)) return;
+  if (kAddition.Tags(entry)) return db_.Delete(kAddition.Rebuilt(entry)).Unreported();
+  const bool changed = kChange.Tags(entry);
+  if (!changed && !kDeletion.Tags(entry)) return;
   const Result<Lib> current = db_.Fetch<Lib>(entry.CNSDEMODULO, entry.CUOTA_P);
   if (current.failed()) return;
-  if (changed && current) register_.Restore(entry, *current, InstalmentIn(entry)).Unreported();
-  if (!changed && !current) register_.PutBack(entry, InstalmentIn(entry)).Unreported();
+  if (changed && current) {
+    register_.Restore(entry, *current, kChange.Restored(*current, entry)).Unreported();
+  }
+  if (!changed && !current) register_.PutBack(entry, kDeletion.Rebuilt(entry)).Unreported();
 }
 
 }  // namespace kevo

@@ -10,55 +10,54 @@ namespace {
 // In ESTADO of a deletion's entry: the accumulation of this same period had opened the loan.
 constexpr std::string_view kAutomatic = "A";
 
-Msp AsJournalled(Msp loan, const Pcid& entry) {
-  loan.IND_PAG = entry.IND_PAG;
-  if (HasTag(entry, LoanJournal::kMarked)) return loan;
-  loan.F_ULT_DSCTO = entry.F1;
-  loan.F_ULT_INT = entry.F2;
-  loan.MONTO_T = entry.MONTO_T;
-  loan.ACUM_PAG = entry.ACUM_PAG;
-  loan.ACUM_SEG = entry.ACUM_SEG;
-  loan.ACUM_IC = entry.ACUM_IC;
-  return loan;
+// Each beside what LoanEntry says of the loan.
+const JournalMap<Msp> kChange{
+    LoanJournal::kChanged,
+    Saves(&Msp::IND_PAG, &Pcid::IND_PAG),
+    Saves(&Msp::F_ULT_DSCTO, &Pcid::F1),
+    Saves(&Msp::F_ULT_INT, &Pcid::F2),
+    Saves(&Msp::MONTO_T, &Pcid::MONTO_T),
+    Saves(&Msp::ACUM_PAG, &Pcid::ACUM_PAG),
+    Saves(&Msp::ACUM_SEG, &Pcid::ACUM_SEG),
+    Saves(&Msp::ACUM_IC, &Pcid::ACUM_IC),
+};
+const JournalMap<Msp> kMark{LoanJournal::kMarked, Saves(&Msp::IND_PAG, &Pcid::IND_PAG)};
+// The one column that the history lacks.
+const JournalMap<Msp> kDeletion{LoanJournal::kDeleted, Saves(&Msp::REFERENCIA, &Pcid::CLASEMODULO)};
+
+// The map of an entry that changed a loan; null for any other.
+const JournalMap<Msp>* ChangeOf(const Pcid& entry) {
+  if (kChange.Tags(entry)) return &kChange;
+  return kMark.Tags(entry) ? &kMark : nullptr;
 }
 
 }  // namespace
 
 void LoanJournal::Change(const Msp& before, const Msp& after) {
-  Pcid entry = LoanEntry(kChanged, before);
-  entry.IND_PAG = before.IND_PAG;
-  entry.F1 = before.F_ULT_DSCTO;
-  entry.F2 = before.F_ULT_INT;
-  entry.MONTO_T = before.MONTO_T;
-  entry.ACUM_PAG = before.ACUM_PAG;
-  entry.ACUM_SEG = before.ACUM_SEG;
-  entry.ACUM_IC = before.ACUM_IC;
-  register_.Change(std::move(entry), before, after).Unreported();
+  register_.Change(kChange.EntryFor(before, LoanEntry(kChanged, before)), before, after)
+      .Unreported();
 }
 
 void LoanJournal::Mark(const Msp& before, const Msp& after) {
-  Pcid entry = LoanEntry(kMarked, before);
-  entry.IND_PAG = before.IND_PAG;
-  register_.Change(std::move(entry), before, after).Unreported();
+  register_.Change(kMark.EntryFor(before, LoanEntry(kMarked, before)), before, after).Unreported();
 }
 
 bool LoanJournal::Delete(const Msp& loan) {
   const Result<bool> automatic = OpenedByThisClosing(loan.N_PRESTAMO);
   if (automatic.failed() || MirrorLoanHistory(process_, loan).failed()) return false;
-  Pcid entry = LoanEntry(kDeleted, loan);
-  entry.CLASEMODULO = loan.REFERENCIA;  // The one column that the history lacks.
+  Pcid entry = kDeletion.EntryFor(loan, LoanEntry(kDeleted, loan));
   if (*automatic) entry.ESTADO = kAutomatic;
   return register_.Remove(std::move(entry), loan).ok();
 }
 
 void LoanJournal::Undo(const Pcid& entry) {
-  if (HasTag(entry, kChanged) || HasTag(entry, kMarked)) RestoreLoan(entry);
-  if (HasTag(entry, kDeleted)) RecreateLoan(entry);
+  if (const JournalMap<Msp>* changed = ChangeOf(entry)) RestoreLoan(*changed, entry);
+  if (kDeletion.Tags(entry)) RecreateLoan(entry);
 }
 
-void LoanJournal::RestoreLoan(const Pcid& entry) {
+void LoanJournal::RestoreLoan(const JournalMap<Msp>& change, const Pcid& entry) {
   const Result<Msp> loan = db_.Fetch<Msp>(entry.CNSDEMODULO);
-  if (loan) register_.Restore(entry, *loan, AsJournalled(*loan, entry)).Unreported();
+  if (loan) register_.Restore(entry, *loan, change.Restored(*loan, entry)).Unreported();
 }
 
 void LoanJournal::RecreateLoan(const Pcid& entry) {
@@ -70,8 +69,7 @@ void LoanJournal::RecreateLoan(const Pcid& entry) {
   if (!history) return;
   Msp loan;
   loan.loan() = history->loan();
-  loan.REFERENCIA = entry.CLASEMODULO;
-  register_.PutBack(entry, std::move(loan)).Unreported();
+  register_.PutBack(entry, kDeletion.Restored(std::move(loan), entry)).Unreported();
 }
 
 Result<bool> LoanJournal::OpenedByThisClosing(std::string_view number) {

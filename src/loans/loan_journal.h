@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "processes/common/journal_map.h"
 #include "processes/common/process.h"
 
 namespace kevo {
@@ -29,7 +30,7 @@ class LoanJournal {
   void Undo(const Pcid& entry);
 
  private:
-  void RestoreLoan(const Pcid& entry);
+  void RestoreLoan(const JournalMap<Msp>& change, const Pcid& entry);
   void RecreateLoan(const Pcid& entry);
   Result<bool> OpenedByThisClosing(std::string_view number);
 

@@ -1,7 +1,18 @@
 #include "loans/ledgers/pcd_ledger.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
+
+// Beside what LoanEntry says of the loan, whose contract gives way to the row's.
+const JournalMap<Pcd> kChange{
+    PcdLedger::kChanged,
+    Notes(&Pcd::NROCONTRATO, &Pcid::NROCONTRATO),
+    Saves(&Pcd::VLR_DBT, &Pcid::VLR_DBT),
+    Saves(&Pcd::VLR_CRD, &Pcid::VLR_CRD),
+    Saves(&Pcd::VLR_INT, &Pcid::VLR_INT),
+};
 
 Sql RowsOf(const Msp& loan) {
   return Sql(
@@ -50,11 +61,7 @@ void PcdLedger::AddRow(const Msp& loan, Pcd row) {
 }
 
 void PcdLedger::ChangeRow(const Msp& loan, const Pcd& before, const Pcd& after) {
-  Pcid entry = LoanEntry(kChanged, loan);
-  entry.NROCONTRATO = before.NROCONTRATO;
-  entry.VLR_DBT = before.VLR_DBT;
-  entry.VLR_CRD = before.VLR_CRD;
-  entry.VLR_INT = before.VLR_INT;
+  const Pcid entry = kChange.EntryFor(before, LoanEntry(kChanged, loan));
   if (const Status written = Change(entry, before, after); written.failed()) {
     procedure_.CheckStatement(written, RowsOf(loan), Stops("ERROR MODIFICAR PCD {error}"));
   }
@@ -90,11 +97,7 @@ void PcdLedger::ReverseLedgerRow(const Pcid& entry) {
                           entry.ANO, entry.MES, entry.PERIODO);
   }
   if (HasTag(entry, kAdded)) return db_.Delete(*row).Unreported();
-  Pcd restored = *row;
-  restored.VLR_DBT = entry.VLR_DBT;
-  restored.VLR_CRD = entry.VLR_CRD;
-  restored.VLR_INT = entry.VLR_INT;
-  options_.journal->Restore(entry, *row, restored).Unreported();
+  options_.journal->Restore(entry, *row, kChange.Restored(*row, entry)).Unreported();
 }
 
 void PcdLedger::TraceRow(std::string_view action, const Pcd& row) {

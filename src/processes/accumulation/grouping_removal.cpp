@@ -1,37 +1,32 @@
 #include "processes/accumulation/grouping_removal.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
-constexpr std::string_view kTag = "OGR";
-
 // No free field of an entry is as wide as the description, so it takes two.
-Pcid EntryFor(const Ogr& row) {
-  Pcid entry = Tagged(kTag);
-  entry.EMPLEADO = row.OFICIO;
-  entry.CNSDEMODULO = row.AGRUPACION;
-  entry.CLASEMODULO = row.DATO;
-  entry.TIPO_VAC = row.TIPO;
-  entry.PORCENT = row.PORCENTAJE;
+void KeepDescription(const Ogr& row, Pcid& entry) {
   entry.GRUPO = Left(row.DESCRIPCION, 20);
   entry.SUBGRUPO = After(row.DESCRIPCION, 20);
-  entry.TP_ASOC = row.TIPO2;
-  entry.NROCONTRATO = row.REFERENCIA;
-  return entry;
 }
 
-Ogr RowOf(const Pcid& entry) {
-  Ogr row;
-  row.OFICIO = entry.EMPLEADO;
-  row.AGRUPACION = entry.CNSDEMODULO;
-  row.DATO = entry.CLASEMODULO;
-  row.TIPO = entry.TIPO_VAC;
-  row.PORCENTAJE = entry.PORCENT;
+void GiveBackDescription(const Pcid& entry, Ogr& row) {
   row.DESCRIPCION = Concat(entry.GRUPO.padded(), entry.SUBGRUPO);
-  row.TIPO2 = entry.TP_ASOC;
-  row.REFERENCIA = entry.NROCONTRATO;
-  return row;
 }
+
+// The deleted row, whole.
+const JournalMap<Ogr> kJournal{
+    "OGR",
+    Notes(&Ogr::OFICIO, &Pcid::EMPLEADO),
+    Notes(&Ogr::AGRUPACION, &Pcid::CNSDEMODULO),
+    Notes(&Ogr::DATO, &Pcid::CLASEMODULO),
+    Saves(&Ogr::TIPO, &Pcid::TIPO_VAC),
+    Saves(&Ogr::PORCENTAJE, &Pcid::PORCENT),
+    JournalField<Ogr>(KeepDescription, GiveBackDescription, /*restored=*/true),
+    Saves(&Ogr::TIPO2, &Pcid::TP_ASOC),
+    Saves(&Ogr::REFERENCIA, &Pcid::NROCONTRATO),
+};
 
 }  // namespace
 
@@ -46,13 +41,13 @@ void DeleteOgrGrouping(Process& process, std::string_view grouping) {
       grouping, InPayroll("EMP", process.period()));
   process.Trace(" BORRADO OGR ", rows);
   for (const Ogr& row : process.Select<Ogr>(rows)) {
-    process.run_register().Remove(EntryFor(row), row).Unreported();
+    process.run_register().Remove(kJournal.EntryFor(row), row).Unreported();
   }
 }
 
 void RestoreGroupingRow(Process& process, const Pcid& entry) {
-  if (!HasTag(entry, kTag)) return;
-  const Ogr row = RowOf(entry);
+  if (!kJournal.Tags(entry)) return;
+  const Ogr row = kJournal.Rebuilt(entry);
   const Result<Ogr> stored = process.db().Fetch<Ogr>(row.OFICIO, row.AGRUPACION, row.DATO);
   if (!stored && !stored.failed()) process.run_register().PutBack(entry, row).Unreported();
 }

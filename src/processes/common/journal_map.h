@@ -93,11 +93,12 @@ class JournalMap {
   std::string_view tag() const { return tag_; }
   bool Tags(const Pcid& entry) const { return HasTag(entry, tag_); }
 
-  // The entry for `row`, as the row is before its change.
-  Pcid EntryFor(const Row& row) const {
-    Pcid entry = Tagged(tag_);
-    for (const JournalField<Row>& field : fields_) field.Keep(row, entry);
-    return entry;
+  // The entry for `row`, as the row is before its change. `about` may name what else the change
+  // concerns.
+  Pcid EntryFor(const Row& row, Pcid about = {}) const {
+    about.CIERREDE = tag_;
+    for (const JournalField<Row>& field : fields_) field.Keep(row, about);
+    return about;
   }
 
   // `current` with the values that the change of `entry` replaced.

@@ -1,50 +1,30 @@
 #include "processes/savings/savings_journal.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
-constexpr std::string_view kChanged = "PUTAHE";
-constexpr std::string_view kDeleted = "BORRAAHE";
-
-// Calls `copy` with each column of a saving and the journal field that keeps it.
-template <typename Saving, typename Entry, typename Copy>
-void ForEachKeptColumn(Saving& saving, Entry& entry, Copy copy) {
-  copy(saving.EMPLEADO, entry.EMPLEADO);
-  copy(saving.N_AHORRO, entry.CNSDEMODULO);
-  copy(saving.CLASE_AHE, entry.CLASEMODULO);
-  copy(saving.CPTO, entry.CONCEPTO);
-  copy(saving.F_INICIO, entry.F1);
-  copy(saving.F_ACTUALIZA, entry.F2);
-  copy(saving.CPTO_ASOC, entry.CPTO_ASOC);
-  copy(saving.ACUMULADO, entry.ACUM_PAG);
-  copy(saving.TP_CUOTA, entry.TP_CUOTA);
-  copy(saving.VR_CUOTA, entry.VALOR);
-  copy(saving.PORCENT, entry.PORCENT);
-  copy(saving.TP_CPTO, entry.TP_CPTO);
-  copy(saving.ESTADO, entry.ESTADO);
-  copy(saving.NROCONTRATO, entry.NROCONTRATO);
-}
-
-Pcid EntryFor(std::string_view tag, const Ahe& saving) {
-  Pcid entry = Tagged(tag);
-  ForEachKeptColumn(saving, entry, [](const auto& column, auto& field) { field = column; });
-  return entry;
-}
-
-Ahe ImageIn(const Pcid& entry) {
-  Ahe saving;
-  ForEachKeptColumn(saving, entry, [](auto& column, const auto& field) { column = field; });
-  return saving;
-}
-
-// The concept, the class and the contract may have been corrected since, and stay as they are.
-Ahe AsJournalled(const Ahe& saving, const Pcid& entry) {
-  Ahe restored = ImageIn(entry);
-  restored.CPTO = saving.CPTO;
-  restored.CLASE_AHE = saving.CLASE_AHE;
-  restored.NROCONTRATO = saving.NROCONTRATO;
-  return restored;
-}
+// The whole saving. The concept, the class and the contract of a changed one may have been
+// corrected since, and stay as they are.
+const JournalMap<Ahe> kChanged{
+    "PUTAHE",
+    Notes(&Ahe::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ahe::N_AHORRO, &Pcid::CNSDEMODULO),
+    Notes(&Ahe::CLASE_AHE, &Pcid::CLASEMODULO),
+    Notes(&Ahe::CPTO, &Pcid::CONCEPTO),
+    Saves(&Ahe::F_INICIO, &Pcid::F1),
+    Saves(&Ahe::F_ACTUALIZA, &Pcid::F2),
+    Saves(&Ahe::CPTO_ASOC, &Pcid::CPTO_ASOC),
+    Saves(&Ahe::ACUMULADO, &Pcid::ACUM_PAG),
+    Saves(&Ahe::TP_CUOTA, &Pcid::TP_CUOTA),
+    Saves(&Ahe::VR_CUOTA, &Pcid::VALOR),
+    Saves(&Ahe::PORCENT, &Pcid::PORCENT),
+    Saves(&Ahe::TP_CPTO, &Pcid::TP_CPTO),
+    Saves(&Ahe::ESTADO, &Pcid::ESTADO),
+    Notes(&Ahe::NROCONTRATO, &Pcid::NROCONTRATO),
+};
+const JournalMap<Ahe> kDeleted("BORRAAHE", kChanged);
 
 void RestoreChanged(Process& process, const Pcid& entry) {
   const Sql journalled("SELECT * FROM AHE WHERE AHE.EMPLEADO = ? AND AHE.N_AHORRO = ?",
@@ -53,7 +33,7 @@ void RestoreChanged(Process& process, const Pcid& entry) {
     process.Trace(" ANTES UPDATE AHE AHE:EMPLEADO ", saving.EMPLEADO, " AHE:ACUMULADO ",
                   saving.ACUMULADO);
     const Status written =
-        process.run_register().Restore(entry, saving, AsJournalled(saving, entry));
+        process.run_register().Restore(entry, saving, kChanged.Restored(saving, entry));
     process.Trace(" UPDATE AHE PCID:EMPLEADO ", entry.EMPLEADO, " PCID:ACUM_PAG ", entry.ACUM_PAG,
                   " ERROR ", written.text());
   }
@@ -61,7 +41,7 @@ void RestoreChanged(Process& process, const Pcid& entry) {
 
 // The saving may be there already, after a failed run. Another that took its number must stay.
 void RestoreDeleted(Process& process, const Pcid& entry) {
-  const Ahe saving = ImageIn(entry);
+  const Ahe saving = kDeleted.Rebuilt(entry);
   const Result<Ahe> holder = process.db().Fetch<Ahe>(saving.N_AHORRO);
   if (holder.failed()) return;
   if (holder && (holder->EMPLEADO != saving.EMPLEADO || holder->F_INICIO != saving.F_INICIO)) {
@@ -74,12 +54,12 @@ void RestoreDeleted(Process& process, const Pcid& entry) {
 
 }  // namespace
 
-Pcid EntryForChanged(const Ahe& saving) { return EntryFor(kChanged, saving); }
-Pcid EntryForDeleted(const Ahe& saving) { return EntryFor(kDeleted, saving); }
+Pcid EntryForChanged(const Ahe& saving) { return kChanged.EntryFor(saving); }
+Pcid EntryForDeleted(const Ahe& saving) { return kDeleted.EntryFor(saving); }
 
 void RestoreSavings(Process& process, const Pcid& entry) {
-  if (HasTag(entry, kChanged)) RestoreChanged(process, entry);
-  if (HasTag(entry, kDeleted)) RestoreDeleted(process, entry);
+  if (kChanged.Tags(entry)) RestoreChanged(process, entry);
+  if (kDeleted.Tags(entry)) RestoreDeleted(process, entry);
 }
 
 }  // namespace kevo

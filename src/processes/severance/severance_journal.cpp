@@ -1,61 +1,58 @@
 #include "processes/severance/severance_journal.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
-constexpr std::string_view kPaid = "PUTCES";
-constexpr std::string_view kPayment = "PUTCESCON";
-constexpr std::string_view kNew = "ADDCES";
+const JournalMap<Ces> kPaid{
+    "PUTCES",
+    Notes(&Ces::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ces::F_LIQ, &Pcid::F1),
+    Saves(&Ces::ESTADO, &Pcid::ESTADO),
+    Notes(&Ces::NROCONTRATO, &Pcid::NROCONTRATO),
+};
 
-Pcid EntryFor(std::string_view tag, const Ces& row) {
-  Pcid entry = Tagged(tag);
-  entry.EMPLEADO = row.EMPLEADO;
-  entry.F1 = row.F_LIQ;
-  return entry;
-}
+const JournalMap<Ces> kPayment{
+    "PUTCESCON",
+    Notes(&Ces::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ces::F_LIQ, &Pcid::F1),
+    Saves(&Ces::ESTADO, &Pcid::ESTADO),
+    Saves(&Ces::CES_CON, &Pcid::MONTO_T),
+    Saves(&Ces::INT_CON, &Pcid::VLR_INT),
+    Saves(&Ces::CES_PAG, &Pcid::ACUM_PAG),
+    Saves(&Ces::INT_PAG, &Pcid::ACUM_IC),
+    Saves(&Ces::FNCFONDO, &Pcid::CLASEMODULO),
+};
 
-Ces AsJournalled(Ces row, const Pcid& entry) {
-  row.ESTADO = entry.ESTADO;
-  if (HasTag(entry, kPaid)) return row;
-  row.CES_CON = entry.MONTO_T;
-  row.INT_CON = entry.VLR_INT;
-  row.CES_PAG = entry.ACUM_PAG;
-  row.INT_PAG = entry.ACUM_IC;
-  row.FNCFONDO = entry.CLASEMODULO;
-  return row;
+const JournalMap<Ces> kNew{
+    "ADDCES",
+    Notes(&Ces::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ces::F_LIQ, &Pcid::F1),
+};
+
+// The map of an entry that changed a row; null for any other.
+const JournalMap<Ces>* ChangeOf(const Pcid& entry) {
+  if (kPaid.Tags(entry)) return &kPaid;
+  return kPayment.Tags(entry) ? &kPayment : nullptr;
 }
 
 }  // namespace
 
-Pcid EntryForPaid(const Ces& row) {
-  Pcid entry = EntryFor(kPaid, row);
-  entry.ESTADO = row.ESTADO;
-  entry.NROCONTRATO = row.NROCONTRATO;
-  return entry;
-}
-
-Pcid EntryForPayment(const Ces& row) {
-  Pcid entry = EntryFor(kPayment, row);
-  entry.ESTADO = row.ESTADO;
-  entry.MONTO_T = row.CES_CON;
-  entry.VLR_INT = row.INT_CON;
-  entry.ACUM_PAG = row.CES_PAG;
-  entry.ACUM_IC = row.INT_PAG;
-  entry.CLASEMODULO = row.FNCFONDO;
-  return entry;
-}
-
-Pcid EntryForNew(const Ces& row) { return EntryFor(kNew, row); }
+Pcid EntryForPaid(const Ces& row) { return kPaid.EntryFor(row); }
+Pcid EntryForPayment(const Ces& row) { return kPayment.EntryFor(row); }
+Pcid EntryForNew(const Ces& row) { return kNew.EntryFor(row); }
 
 void RestoreSeverance(Process& process, const Pcid& entry) {
-  if (!HasTag(entry, kPaid) && !HasTag(entry, kPayment) && !HasTag(entry, kNew)) return;
+  const JournalMap<Ces>* changed = ChangeOf(entry);
+  if (changed == nullptr && !kNew.Tags(entry)) return;
   const Sql journalled("SELECT * FROM CES WHERE CES.EMPLEADO = ? AND CES.F_LIQ = ?", entry.EMPLEADO,
                        entry.F1);
   for (const Ces& row : process.Select<Ces>(journalled)) {
-    if (HasTag(entry, kNew)) {
+    if (changed == nullptr) {
       process.db().Delete(row).Unreported();
     } else {
-      process.run_register().Restore(entry, row, AsJournalled(row, entry)).Unreported();
+      process.run_register().Restore(entry, row, changed->Restored(row, entry)).Unreported();
     }
   }
 }
