@@ -88,6 +88,21 @@ TEST(Absences, ASettlementClosesAllOfItsEmployeesWithoutAJournal) {
   EXPECT_EQ(company.log(), "");
 }
 
+// The setting is kept in a byte, so 256 is off and 257 is 1.
+TEST(Absences, AreTracedWhenTheByteOfTheirDebugSettingIsNotZero) {
+  for (const auto& [debug, traced] : {std::pair{"1", true}, {"256", false}, {"257", true}}) {
+    SCOPED_TRACE(debug);
+    TestCompany company;
+    company.SetVariable("CAUSE:DEBUG", debug);
+    ASSERT_TRUE(company.Close({"CAUSE"})) << company.log();
+    if (traced) {
+      EXPECT_THAT(company.log(), HasSubstr(" CAUSE:DEBUG 1 Glo:TipNmn N "));
+    } else {
+      EXPECT_THAT(company.log(), Not(HasSubstr("*CAUSE*")));
+    }
+  }
+}
+
 TEST(Absences, AreUndoneExactlyWhateverFails) {
   TestCompany company;
   company.AddEmployee("E1");

@@ -25,12 +25,14 @@ struct AbsenceSettings {
 
 AbsenceSettings ReadAbsenceSettings(Database& db, const Globals& glo) {
   AbsenceSettings settings;
+  std::string debug;
   const std::string of_payroll = Concat("CAUSE:CIER_VREP", PayrollName(glo));
   ReadSettings(db, {{"CAUSE:CIERRARET", "Cierra ausencias cuando se Retira", kAlfanumerica, "N",
                      settings.close_on_retirement},
-                    {"CAUSE:DEBUG", "DEGUG para CAUSE", kNumerica, "0", settings.debug},
+                    {"CAUSE:DEBUG", "DEGUG para CAUSE", kNumerica, "0", debug},
                     {of_payroll, "Cierre Valores Reportados Pefijado por Nomina", kAlfanumerica,
                      "N", settings.close_reported_values}});
+  settings.debug = ToByte(debug);
   return settings;
 }
 
