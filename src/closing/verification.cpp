@@ -81,7 +81,9 @@ bool ACTUALIZARCPR(Session& session, std::string_view borrarexv) {
   if (db.Begin().failed()) return false;
   const bool marked = MarkPeriodClosed(session);
   if (marked && SameWord(borrarexv, "S")) {
-    ReportFailedRead(session, db.Execute(Sql("DELETE FROM EXV")).status(), "EXV");
+    Status emptied = db.Execute(Sql("DELETE FROM EXV")).status();
+    emptied.Locate(Exv::table().name, emptied.statement());  // Sent through EXV, not WDUM.
+    ReportFailedRead(session, emptied, "EXV");
   }
   if (!db.Commit().ok() || !marked) return false;
   session.cpr.ESTADO = "1";

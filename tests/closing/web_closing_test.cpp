@@ -107,8 +107,10 @@ TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {
 }
 
 TEST(WebClosing, IsNotSatisfactoryUnlessThePeriodIsReallyClosed) {
-  for (const auto& [statement, logged] : {std::pair{"UPDATE CPR", " ERROR PUT ESTADO 1 DEL CPR"},
-                                          {"FROM EXV", " ERROR LECTURA EXV FILTRO DELETE"}}) {
+  for (const auto& [statement, logged] :
+       {std::pair{"UPDATE CPR", " ERROR PUT ESTADO 1 DEL CPR"},
+        {"FROM EXV",
+         " ERROR LECTURA EXV FILTRO DELETE FROM EXV ERROR Error de la base de datos 3 EXV\n"}}) {
     TestCompany company;
     company.SetVariable("Kevo:BoorarEXV", "S");
     company.faults.FailStatements(statement);
