@@ -1,5 +1,7 @@
 #include "closing/closing_start.h"
 
+#include <algorithm>
+
 #include "closing/period_lock.h"
 #include "closing/process_table.h"
 #include "closing/run_window.h"
@@ -8,6 +10,12 @@
 
 namespace kevo {
 namespace {
+
+// Of a period that lacks one of its dates or both.
+std::string_view MissingDates(const Cpr& period) {
+  if (!period.F_INI.empty()) return "FECHA FINAL F_FIN";
+  return period.F_FIN.empty() ? "FECHA INICIAL F_INI NI FECHA FINAL F_FIN" : "FECHA INICIAL F_INI";
+}
 
 class ClosingStart {
  public:
@@ -23,6 +31,7 @@ class ClosingStart {
 
   void BuildQueueAndRun();
   bool BuildQueue();
+  bool RefuseUndatedClosing();
   Selection<Pci> SelectProcesses();
   bool RefuseSecondRun(const Pci& process);
   bool ConfirmReversal(const Pci& process);
@@ -100,6 +109,7 @@ void ClosingStart::BuildQueueAndRun() {
     return Tell("Debe revisar Estado o Reversiones de Los Procesos",
                 "Proceso de Cierre NO Continuado", " ");
   }
+  if (RefuseUndatedClosing()) return;
   if (WINCIERRE(session_) != Response::kCompleted && session_.interactive()) {
     session_.Inform("Cierre Cancelado", "Proceso No Continuado", Icon::kQuestion);
     session_.Log("Cierre Cancelado Proceso No Continuado");
@@ -125,6 +135,21 @@ bool ClosingStart::BuildQueue() {
     AddProcessToQueue(process);
   }
   return may_run;
+}
+
+// The processes post by the months of the period's dates, and would post to a year 0 without them.
+// A reversal only gives back what was written, so it may run all the same.
+bool ClosingStart::RefuseUndatedClosing() {
+  const Cpr& period = session_.cpr;
+  if (!period.F_INI.empty() && !period.F_FIN.empty()) return false;
+  const auto closes = [](const QueuedProcess& queued) { return queued.DESCREVERSAR.empty(); };
+  if (std::ranges::none_of(session_.qpci, closes)) return false;
+  const std::string line = Concat(" PERIODO SIN ", MissingDates(period), " NOMINA ", glo_.TIPO_NOM,
+                                  glo_.CLASE_NOM, " PERIODO ", glo_.ANO, glo_.MES, glo_.PRD);
+  session_.Log(line);
+  session_.Inform(line, "Proceso de Cierre NO Continuado", Icon::kExclamation);
+  requests_.focus_payroll = true;
+  return true;
 }
 
 Selection<Pci> ClosingStart::SelectProcesses() {

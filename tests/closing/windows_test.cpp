@@ -101,6 +101,15 @@ TEST_F(WindowsTest, AVacationPeriodIsNotClosedAsNormalWithoutConsent) {
   EXPECT_TRUE(company.CloseOnScreen({"CEMBA"}, "N"));
 }
 
+TEST_F(WindowsTest, APeriodWithoutItsDatesIsNotClosed) {
+  company.Execute(Sql("UPDATE CPR SET F_FIN = NULL"));
+  EXPECT_FALSE(company.CloseOnScreen({"CEMBA"}));
+  const std::string refusal = " PERIODO SIN FECHA FINAL F_FIN NOMINA QM PERIODO 20261201";
+  EXPECT_THAT(screen.messages, ElementsAre("Proceso de Cierre NO Continuado: " + refusal));
+  EXPECT_THAT(company.log(), HasSubstr(refusal + "\n"));
+  EXPECT_THAT(company.Tags(), IsEmpty());
+}
+
 TEST_F(WindowsTest, AProcessThatRanIsSkippedUnlessMarkedForReversal) {
   LeaveRunOf("CEMBA");
   OpenChosen([&](Window& window) {

@@ -195,6 +195,31 @@ TEST_F(Accumulation, AReversalWithoutABackupLeavesTheSharedHistoriesAlone) {
   EXPECT_EQ(company.Only<Hcc>().VALOR + company.Only<Hcm>().VALOR, 10);
 }
 
+// Without either date there is no telling into which months the period falls.
+TEST_F(Accumulation, IsNotRunInAPeriodWithoutItsDatesThatMayStillBeReversed) {
+  const struct {
+    Date first, last;
+    const char* missing;
+  } kCases[] = {
+      {Date(), Date(2026, 12, 15), "FECHA INICIAL F_INI"},
+      {Date(2026, 12, 1), Date(), "FECHA FINAL F_FIN"},
+      {Date(), Date(), "FECHA INICIAL F_INI NI FECHA FINAL F_FIN"},
+  };
+  company.AddMovement("E1", "1001", 10);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.missing);
+    company.Execute(Sql("UPDATE CPR SET F_INI = ?, F_FIN = ?", c.first, c.last));
+    const Snapshot before = company.Tables();
+    company.session.rru.Recreate();
+    EXPECT_FALSE(company.Close({"CACUM"}));
+    EXPECT_THAT(company.log(),
+                HasSubstr(Concat(" PERIODO SIN ", c.missing, " NOMINA QM PERIODO 20261201\n")));
+    EXPECT_THAT(company.log(), Not(HasSubstr("EJECUTAR")));
+    EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV", "PCI"}), "");
+  }
+  EXPECT_TRUE(company.Reverse({"CACUM"})) << company.log();
+}
+
 TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {
   company.OpenPeriod("01", Date(2026, 12, 25), Date(2027, 1, 8));
   AddLoanConcept();
