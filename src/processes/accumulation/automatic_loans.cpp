@@ -2,6 +2,7 @@
 
 #include "platform/support/period_texts.h"
 #include "platform/support/series.h"
+#include "processes/common/journal_map.h"
 
 namespace kevo {
 namespace {
@@ -26,14 +27,16 @@ Msp LoanFor(const Mlq& movement, const Cmp& loan_class, const Session& session) 
   return loan;
 }
 
-Pcid EntryFor(const Msp& loan) {
-  Pcid entry = Tagged(kAutomaticLoanTag);
-  entry.EMPLEADO = loan.EMPLEADO;
-  entry.CNSDEMODULO = loan.N_PRESTAMO;
-  entry.VALOR = loan.MONTO_T;
-  entry.ACUM_PAG = loan.ACUM_PAG;
-  return entry;
-}
+// The loan is deleted by its number.
+const JournalMap<Msp> kJournal{
+    kAutomaticLoanTag,
+    Notes(&Msp::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Msp::N_PRESTAMO, &Pcid::CNSDEMODULO),
+    Notes(&Msp::MONTO_T, &Pcid::VALOR),
+    Notes(&Msp::ACUM_PAG, &Pcid::ACUM_PAG),
+};
+
+Pcid EntryFor(const Msp& loan) { return kJournal.EntryFor(loan); }
 
 }  // namespace
 
@@ -83,7 +86,7 @@ Result<std::string> AutomaticLoans::NextLoanNumber() {
 }
 
 void DeleteAutomaticLoan(Process& process, const Pcid& entry) {
-  if (!HasTag(entry, kAutomaticLoanTag)) return;
+  if (!kJournal.Tags(entry)) return;
   const Result<Msp> loan = process.db().Fetch<Msp>(entry.CNSDEMODULO);
   if (!loan) return;
   process.db().Delete(*loan).Unreported();

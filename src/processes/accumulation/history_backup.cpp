@@ -1,37 +1,41 @@
 #include "processes/accumulation/history_backup.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
 constexpr std::string_view kBackupTag = "ACU";
-constexpr std::string_view kPeriodTag = "HCC";
-constexpr std::string_view kMonthTag = "HCM";
 constexpr std::string_view kNewRow = "N";  // In ESTADO: the run added the row.
 
-template <typename From, typename To>
-void CopyTotals(const From& from, To& to) {
-  to.CCOSTO = from.CCOSTO;
-  to.CONCEPTO = from.CONCEPTO;
-  to.CANTIDAD = from.CANTIDAD;
-  to.HORAS = from.HORAS;
-  to.VALOR = from.VALOR;
-}
+// The whole row. One of the period is of the period closed, which every entry names anyway.
+const JournalMap<Hcc> kPeriodHistory{
+    "HCC",
+    Notes(&Hcc::ANO, &Pcid::ANO),
+    Notes(&Hcc::MES, &Pcid::MES),
+    Notes(&Hcc::PERIODO, &Pcid::PERIODO),
+    Notes(&Hcc::CCOSTO, &Pcid::CCOSTO),
+    Notes(&Hcc::CONCEPTO, &Pcid::CONCEPTO),
+    Saves(&Hcc::F_INI, &Pcid::F1),
+    Saves(&Hcc::F_FIN, &Pcid::F2),
+    Saves(&Hcc::CANTIDAD, &Pcid::CANTIDAD),
+    Saves(&Hcc::HORAS, &Pcid::HORAS),
+    Saves(&Hcc::VALOR, &Pcid::VALOR),
+};
 
-Pcid EntryFor(const Hcc& row) {
-  Pcid entry = Tagged(kPeriodTag);
-  CopyTotals(row, entry);
-  entry.F1 = row.F_INI;
-  entry.F2 = row.F_FIN;
-  return entry;
-}
+const JournalMap<Hcm> kMonthlyHistory{
+    "HCM",
+    Notes(&Hcm::ANO, &Pcid::CATANO),
+    Notes(&Hcm::MES, &Pcid::HCMMES),
+    Notes(&Hcm::CCOSTO, &Pcid::CCOSTO),
+    Notes(&Hcm::CONCEPTO, &Pcid::CONCEPTO),
+    Saves(&Hcm::CANTIDAD, &Pcid::CANTIDAD),
+    Saves(&Hcm::HORAS, &Pcid::HORAS),
+    Saves(&Hcm::VALOR, &Pcid::VALOR),
+};
 
-Pcid EntryFor(const Hcm& row) {
-  Pcid entry = Tagged(kMonthTag);
-  CopyTotals(row, entry);
-  entry.CATANO = row.ANO;
-  entry.HCMMES = row.MES;
-  return entry;
-}
+Pcid EntryFor(const Hcc& row) { return kPeriodHistory.EntryFor(row); }
+Pcid EntryFor(const Hcm& row) { return kMonthlyHistory.EntryFor(row); }
 
 template <typename History>
 Selection<History> SelectHistory(Process& process, SqlText<0> table, const Sql& covered) {
@@ -51,21 +55,11 @@ bool BackupHistory(Process& process, const Selection<History>& rows) {
 }
 
 Status RestorePeriodHistory(Process& process, const Pcid& entry) {
-  Hcc row;
-  CopyTotals(entry, row);
-  row.ANO = entry.ANO;
-  row.MES = entry.MES;
-  row.PERIODO = entry.PERIODO;
-  row.F_INI = entry.F1;
-  row.F_FIN = entry.F2;
-  return process.run_register().PutBack(entry, row);
+  return process.run_register().PutBack(entry, kPeriodHistory.Rebuilt(entry));
 }
 
 Status RestoreMonthlyHistory(Process& process, const Pcid& entry) {
-  Hcm row;
-  CopyTotals(entry, row);
-  row.ANO = entry.CATANO;
-  row.MES = entry.HCMMES;
+  const Hcm row = kMonthlyHistory.Rebuilt(entry);
   if (entry.ESTADO == kNewRow) return process.db().Delete(row);
   return process.run_register().PutBack(entry, row);
 }
@@ -98,7 +92,7 @@ bool HasWholeBackup(Process& process) {
   const Result<Pcid> heading =
       process.Select<Pcid>(Sql("SELECT * ? AND PCID.CIERREDE = ?", entries, kBackupTag)).First();
   const Sql saved("SELECT ? ? AND PCID.CIERREDE IN (?,?)", process.run_register().count(), entries,
-                  kPeriodTag, kMonthTag);
+                  kPeriodHistory.tag(), kMonthlyHistory.tag());
   return heading && process.Scalar(saved) >= heading->CANTIDAD;
 }
 
@@ -110,9 +104,9 @@ Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new) {
 }
 
 void RestoreHistory(Process& process, const Pcid& entry) {
-  if (HasTag(entry, kPeriodTag)) {
+  if (kPeriodHistory.Tags(entry)) {
     ReportHistoryWrite(process.session(), RestorePeriodHistory(process, entry), "hcC");
-  } else if (HasTag(entry, kMonthTag)) {
+  } else if (kMonthlyHistory.Tags(entry)) {
     ReportHistoryWrite(process.session(), RestoreMonthlyHistory(process, entry), "hcM");
   }
 }

@@ -1,22 +1,43 @@
 #include "processes/adjustments/adjustment_journal.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
-constexpr std::string_view kAddedAccumulation = "ADDACU";
-constexpr std::string_view kChangedAccumulation = "putACU";  // No run of ours writes it.
-constexpr std::string_view kAddedMovement = "ADDMLQ";
-constexpr std::string_view kChangedState = "PUTAJE";
+// Each added row is taken as inserted, with its number.
+const JournalMap<Acu> kAddedAccumulation{
+    "ADDACU",
+    Notes(&Acu::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Acu::CONCEPTO, &Pcid::CONCEPTO),
+    Notes(&Acu::ID, &Pcid::CNSDEMODULO),
+    Notes(&Acu::N_PRESTAMO, &Pcid::CLASEMODULO),
+};
 
-template <typename Row>
-Pcid AddedRowEntry(std::string_view tag, const Row& row, int number) {
-  Pcid entry = Tagged(tag);
-  entry.EMPLEADO = row.EMPLEADO;
-  entry.CONCEPTO = row.CONCEPTO;
-  entry.CNSDEMODULO = Concat(number);
-  entry.CLASEMODULO = row.N_PRESTAMO;
-  return entry;
-}
+const JournalMap<Mlq> kAddedMovement{
+    "ADDMLQ",
+    Notes(&Mlq::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Mlq::CONCEPTO, &Pcid::CONCEPTO),
+    Notes(&Mlq::CNSMLQ, &Pcid::CNSDEMODULO),
+    Notes(&Mlq::N_PRESTAMO, &Pcid::CLASEMODULO),
+};
+
+// No run of ours writes it.
+const JournalMap<Acu> kChangedAccumulation{
+    "putACU",
+    Notes(&Acu::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Acu::CONCEPTO, &Pcid::CONCEPTO),
+    Saves(&Acu::CANTIDAD, &Pcid::CANTIDAD),
+    Saves(&Acu::HORAS, &Pcid::HORAS),
+    Saves(&Acu::VALOR, &Pcid::VALOR),
+};
+
+// Beside the employee of the novelty.
+const JournalMap<Aje> kChangedState{
+    "PUTAJE",
+    Notes(&Aje::N_AUXILIO, &Pcid::CNSDEMODULO),
+    Saves(&Aje::ESTADO, &Pcid::ESTADO),
+};
 
 // The number alone would not do: once a failed reversal has freed it, another row may take it.
 Sql AddedRow(SqlText<0> number_column, const Pcid& entry) {
@@ -33,11 +54,7 @@ void RestoreAccumulation(Process& process, const Pcid& entry) {
   const Sql changed("SELECT * FROM ACU WHERE ACU.EMPLEADO = ? AND ACU.CONCEPTO = ? AND ?",
                     entry.EMPLEADO, entry.CONCEPTO, InPeriod("ACU", process.period()));
   for (const Acu& row : process.Select<Acu>(changed)) {
-    Acu restored = row;
-    restored.CANTIDAD = entry.CANTIDAD;
-    restored.HORAS = entry.HORAS;
-    restored.VALOR = entry.VALOR;
-    process.db().Update(row, restored).Unreported();
+    process.db().Update(row, kChangedAccumulation.Restored(row, entry)).Unreported();
   }
 }
 
@@ -49,31 +66,29 @@ void DeleteAdjustmentMovement(Process& process, const Pcid& entry) {
 void RestoreAdjustmentState(Process& process, const Pcid& entry) {
   const Sql changed("SELECT * FROM AJE WHERE AJE.N_AUXILIO = ?", entry.CNSDEMODULO);
   for (const Aje& adjustment : process.Select<Aje>(changed)) {
-    Aje restored = adjustment;
-    restored.ESTADO = entry.ESTADO;
-    process.run_register().Restore(entry, adjustment, restored).Unreported();
+    process.run_register()
+        .Restore(entry, adjustment, kChangedState.Restored(adjustment, entry))
+        .Unreported();
   }
 }
 
 }  // namespace
 
-Pcid AccumulationEntry(const Acu& row) { return AddedRowEntry(kAddedAccumulation, row, row.ID); }
+Pcid AccumulationEntry(const Acu& row) { return kAddedAccumulation.EntryFor(row); }
 
-Pcid MovementEntry(const Mlq& row) { return AddedRowEntry(kAddedMovement, row, row.CNSMLQ); }
+Pcid MovementEntry(const Mlq& row) { return kAddedMovement.EntryFor(row); }
 
 Pcid StateEntry(const Nvn& novelty, const Aje& adjustment) {
-  Pcid entry = Tagged(kChangedState);
-  entry.EMPLEADO = novelty.EMPLEADO;
-  entry.CNSDEMODULO = adjustment.N_AUXILIO;
-  entry.ESTADO = adjustment.ESTADO;
-  return entry;
+  Pcid about;
+  about.EMPLEADO = novelty.EMPLEADO;
+  return kChangedState.EntryFor(adjustment, std::move(about));
 }
 
 void UndoAdjustmentEntry(Process& process, const Pcid& entry) {
-  if (HasTag(entry, kAddedAccumulation)) DeleteAdjustmentAccumulation(process, entry);
-  if (HasTag(entry, kChangedAccumulation)) RestoreAccumulation(process, entry);
-  if (HasTag(entry, kAddedMovement)) DeleteAdjustmentMovement(process, entry);
-  if (HasTag(entry, kChangedState)) RestoreAdjustmentState(process, entry);
+  if (kAddedAccumulation.Tags(entry)) DeleteAdjustmentAccumulation(process, entry);
+  if (kChangedAccumulation.Tags(entry)) RestoreAccumulation(process, entry);
+  if (kAddedMovement.Tags(entry)) DeleteAdjustmentMovement(process, entry);
+  if (kChangedState.Tags(entry)) RestoreAdjustmentState(process, entry);
 }
 
 }  // namespace kevo

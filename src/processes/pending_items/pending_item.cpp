@@ -1,13 +1,12 @@
 #include "processes/pending_items/pending_item.h"
 
-#include "processes/common/run_register.h"
+#include "processes/common/journal_map.h"
 
 namespace kevo {
 namespace {
 
-// The columns that movements, items and journal entries all know by one name.
-template <typename From, typename To>
-void CopySharedColumns(const From& from, To& to) {
+// The columns that movements and items know by one name.
+void CopySharedColumns(const Mlq& from, Nvp& to) {
   to.period() = from.period();
   to.EMPLEADO = from.EMPLEADO;
   to.NROCONTRATO = from.NROCONTRATO;
@@ -24,21 +23,37 @@ void CopySharedColumns(const From& from, To& to) {
   to.UBICACION = from.UBICACION;
 }
 
-// Calls `copy` with each other column of an item and the journal field that keeps it. The item's
-// period is among them, since an entry's own period is the one being closed.
-template <typename Item, typename Entry, typename Copy>
-void ForEachOtherColumn(Item& item, Entry& entry, Copy copy) {
-  copy(item.NUMERONVP, entry.CNSDEMODULO);
-  copy(item.ANO, entry.CATANO);
-  copy(item.MES, entry.CATMES);
-  copy(item.PERIODO, entry.HCMMES);
-  copy(item.F_MOV, entry.F1);
-  copy(item.REF_MOV, entry.CLASEMODULO);
-  copy(item.CLASE_MOV, entry.TIPO_VAC);
-  copy(item.N_PRESTAMO, entry.CUOTA_P);
-}
-
 }  // namespace
+
+// The item's period is kept apart from the entry's own, which is the one being closed. Its payroll
+// is the entry's.
+const JournalMap<Nvp> kCreatedItem{
+    "ADDNVP",
+    Notes(&Nvp::TIPO_NOM, &Pcid::TIPO_NOM),
+    Notes(&Nvp::CLASE_NOM, &Pcid::CLASE_NOM),
+    Notes(&Nvp::ANO, &Pcid::CATANO),
+    Notes(&Nvp::MES, &Pcid::CATMES),
+    Notes(&Nvp::PERIODO, &Pcid::HCMMES),
+    Notes(&Nvp::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Nvp::CONCEPTO, &Pcid::CONCEPTO),
+    Notes(&Nvp::NUMERONVP, &Pcid::CNSDEMODULO),
+    Saves(&Nvp::NROCONTRATO, &Pcid::NROCONTRATO),
+    Saves(&Nvp::CANTIDAD, &Pcid::CANTIDAD),
+    Saves(&Nvp::HORAS, &Pcid::HORAS),
+    Saves(&Nvp::VALOR, &Pcid::VALOR),
+    Saves(&Nvp::CCOSTO, &Pcid::CCOSTO),
+    Saves(&Nvp::OFICIO, &Pcid::OFICIO),
+    Saves(&Nvp::DPTO, &Pcid::DPTO),
+    Saves(&Nvp::AREA, &Pcid::AREA),
+    Saves(&Nvp::GRUPO, &Pcid::GRUPO),
+    Saves(&Nvp::SUBGRUPO, &Pcid::SUBGRUPO),
+    Saves(&Nvp::UBICACION, &Pcid::UBICACION),
+    Saves(&Nvp::F_MOV, &Pcid::F1),
+    Saves(&Nvp::REF_MOV, &Pcid::CLASEMODULO),
+    Saves(&Nvp::CLASE_MOV, &Pcid::TIPO_VAC),
+    Saves(&Nvp::N_PRESTAMO, &Pcid::CUOTA_P),
+};
+const JournalMap<Nvp> kReviewedItem("NVP", kCreatedItem);
 
 Nvp ItemFrom(const Mlq& movement, int number) {
   Nvp item;
@@ -48,20 +63,6 @@ Nvp ItemFrom(const Mlq& movement, int number) {
   item.REF_MOV = movement.REF_MOV;
   item.CLASE_MOV = movement.CLASE_MOV;
   item.N_PRESTAMO = movement.N_PRESTAMO;
-  return item;
-}
-
-Pcid EntryKeeping(std::string_view tag, const Nvp& item) {
-  Pcid entry = Tagged(tag);
-  CopySharedColumns(item, entry);
-  ForEachOtherColumn(item, entry, [](const auto& column, auto& field) { field = column; });
-  return entry;
-}
-
-Nvp ItemKeptIn(const Pcid& entry) {
-  Nvp item;
-  CopySharedColumns(entry, item);
-  ForEachOtherColumn(item, entry, [](auto& column, const auto& field) { column = field; });
   return item;
 }
 

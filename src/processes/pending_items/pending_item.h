@@ -2,15 +2,16 @@
 
 // A pending item made from a movement, and its way into the journal and back.
 
-#include "platform/data/tables.h"
+#include "processes/common/journal_map.h"
 
 namespace kevo {
 
 // The item that carries `movement` on from the period it could not be applied in.
 Nvp ItemFrom(const Mlq& movement, int number);
 
-// An entry that keeps every column of `item`.
-Pcid EntryKeeping(std::string_view tag, const Nvp& item);
-Nvp ItemKeptIn(const Pcid& entry);
+// The entries that keep every column of an item: one that the run created, and one that it looked
+// at, removing it if this period applied it.
+extern const JournalMap<Nvp> kCreatedItem;
+extern const JournalMap<Nvp> kReviewedItem;
 
 }  // namespace kevo

@@ -9,8 +9,6 @@
 namespace kevo {
 namespace {
 
-constexpr std::string_view kReviewed = "NVP";
-constexpr std::string_view kCreated = "ADDNVP";
 // In IND_PAG of a reviewed item's entry: the period applied the item, so it was deleted.
 constexpr std::string_view kApplied = "1";
 
@@ -65,7 +63,7 @@ void PendingItemsClosing::ReviewPendingItems() {
 }
 
 void PendingItemsClosing::ReviewPendingItem(const Nvp& item) {
-  Pcid entry = EntryKeeping(kReviewed, item);
+  Pcid entry = kReviewedItem.EntryFor(item);
   if (CountAppliedPending(item) == 0) return register_.AddPcidRow(entry, item).Unreported();
   entry.IND_PAG = kApplied;
   register_.Remove(entry, item).Unreported();
@@ -109,7 +107,7 @@ int PendingItemsClosing::CreatePendingItems(int number) {
 }
 
 void PendingItemsClosing::AddPendingItem(Nvp item) {
-  LogFailedWrite(register_.Add(EntryKeeping(kCreated, item), item), " GRABANDO nvp ");
+  LogFailedWrite(register_.Add(kCreatedItem.EntryFor(item), item), " GRABANDO nvp ");
 }
 
 void PendingItemsClosing::Reverse() {
@@ -121,9 +119,9 @@ void PendingItemsClosing::Reverse() {
 
 // An item that the run only looked at is left as it is now.
 void PendingItemsClosing::RestorePendingItem(const Pcid& entry) {
-  if (HasTag(entry, kCreated)) return DeleteCreatedItem(ItemKeptIn(entry));
-  if (!HasTag(entry, kReviewed) || entry.IND_PAG != kApplied) return;
-  register_.PutBack(entry, ItemKeptIn(entry)).Unreported();
+  if (kCreatedItem.Tags(entry)) return DeleteCreatedItem(kCreatedItem.Rebuilt(entry));
+  if (!kReviewedItem.Tags(entry) || entry.IND_PAG != kApplied) return;
+  register_.PutBack(entry, kReviewedItem.Rebuilt(entry)).Unreported();
 }
 
 void PendingItemsClosing::DeleteCreatedItem(const Nvp& item) {

@@ -1,5 +1,7 @@
 #include "processes/social_security/affiliation_journal.h"
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
@@ -7,18 +9,23 @@ Sql NoveltiesOf(std::string_view employee, std::string_view service) {
   return Sql("FROM NVS WHERE NVS.EMPLEADO = ? AND NVS.SERVICIO = ?", employee, service);
 }
 
+// Beside the retirement and the greatest number of the affiliation's novelties.
+const JournalMap<Ese> kJournal{
+    AffiliationJournal::kTag,
+    Notes(&Ese::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ese::NROCONTRATO, &Pcid::NROCONTRATO),
+    Notes(&Ese::SERVICIO, &Pcid::CLASEMODULO),
+    Saves(&Ese::ESTADO, &Pcid::IND_PAG),
+};
+
 Pcid EntryFor(const Retirement& retirement, const Ese& affiliation, int last_novelty) {
-  Pcid entry = Tagged(AffiliationJournal::kTag);
-  entry.EMPLEADO = affiliation.EMPLEADO;
-  entry.NROCONTRATO = affiliation.NROCONTRATO;
-  entry.F1 = retirement.date;
-  entry.NOVED_RET = retirement.parameters.NOVED_RET;
-  entry.CATANO = retirement.calendar.ANO;
-  entry.CATMES = retirement.calendar.MES;
-  entry.CLASEMODULO = affiliation.SERVICIO;
-  entry.IND_PAG = affiliation.ESTADO;
-  entry.CADA_D = last_novelty;
-  return entry;
+  Pcid about;
+  about.F1 = retirement.date;
+  about.NOVED_RET = retirement.parameters.NOVED_RET;
+  about.CATANO = retirement.calendar.ANO;
+  about.CATMES = retirement.calendar.MES;
+  about.CADA_D = last_novelty;
+  return kJournal.EntryFor(affiliation, std::move(about));
 }
 
 }  // namespace
@@ -54,9 +61,7 @@ void AffiliationJournal::ReverseAffiliation(const Pcid& entry) {
   const Result<Ese> affiliation = db_.Fetch<Ese>(entry.EMPLEADO, entry.CLASEMODULO);
   procedure_.StopOnFailure(affiliation.status(), kShowsErrorCode);
   if (affiliation) {
-    Ese restored = *affiliation;
-    restored.ESTADO = entry.IND_PAG;
-    register_.Restore(entry, *affiliation, restored).Unreported();
+    register_.Restore(entry, *affiliation, kJournal.Restored(*affiliation, entry)).Unreported();
   }
   ReverseNovelties(entry);
 }

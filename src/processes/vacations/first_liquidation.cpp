@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
-Pcid EntryFor(const Emp& employee) {
-  Pcid entry = Tagged(FirstLiquidation::kTag);
-  entry.EMPLEADO = employee.EMPLEADO;
-  entry.NROCONTRATO = employee.NROCONTRATO;
-  entry.TP_CPTO = employee.PROCEDIMTO;
-  entry.PORCENT = employee.PORC_RFTE;
-  entry.IND_PAG = employee.Ind_P_Liq;
-  return entry;
-}
+const JournalMap<Emp> kJournal{
+    FirstLiquidation::kTag,
+    Notes(&Emp::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Emp::NROCONTRATO, &Pcid::NROCONTRATO),
+    Saves(&Emp::PROCEDIMTO, &Pcid::TP_CPTO),
+    Saves(&Emp::PORC_RFTE, &Pcid::PORCENT),
+    Saves(&Emp::Ind_P_Liq, &Pcid::IND_PAG),
+};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void FirstLiquidation::Consider(const Emp& employee) {
   Emp paid = employee;
   paid.Ind_P_Liq = "1";
   if (!UpdateWithholdingPercent(paid)) return;
-  if (process_.run_register().Change(EntryFor(employee), employee, paid).failed()) return;
+  if (process_.run_register().Change(kJournal.EntryFor(employee), employee, paid).failed()) return;
   extralegal_.CREA_VAC_EXT(paid, paid.F_ANTIGUEDAD.year() + 1);
 }
 
@@ -64,11 +65,9 @@ Sql FirstLiquidation::MovementsOf(const Emp& employee) const {
 void FirstLiquidation::Reverse(const Pcid& entry) {
   const Result<Emp> employee = db_.Fetch<Emp>(entry.EMPLEADO);
   if (!employee) return;
-  Emp restored = *employee;
-  restored.Ind_P_Liq = entry.IND_PAG;
-  restored.PROCEDIMTO = entry.TP_CPTO;
-  restored.PORC_RFTE = entry.PORCENT;
-  process_.run_register().Restore(entry, *employee, restored).Unreported();
+  process_.run_register()
+      .Restore(entry, *employee, kJournal.Restored(*employee, entry))
+      .Unreported();
 }
 
 }  // namespace kevo

@@ -1,6 +1,7 @@
 #include "processes/vacations/period_settlements.h"
 
 #include "platform/support/period_texts.h"
+#include "processes/common/journal_map.h"
 
 namespace kevo {
 namespace {
@@ -13,24 +14,29 @@ bool IsOfEndedWork(const Lqe& settlement, const Emp& employee) {
   return settlement.F_RETIRO == employee.F_RETIRO;
 }
 
-Pcid EntryFor(const Lqe& settlement) {
-  Pcid entry = Tagged(PeriodSettlements::kSettlementTag);
-  entry.EMPLEADO = settlement.EMPLEADO;
-  entry.NROCONTRATO = settlement.NROCONTRATO;
-  entry.F1 = settlement.F_RETIRO;
-  entry.ESTADO = settlement.ESTADO;
-  entry.CNSDEMODULO = Concat(settlement.CNS);
-  return entry;
-}
+// A closed settlement is settled again, whatever its state was.
+const JournalMap<Lqe> kSettlement{
+    PeriodSettlements::kSettlementTag,
+    Notes(&Lqe::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Lqe::NROCONTRATO, &Pcid::NROCONTRATO),
+    Notes(&Lqe::F_RETIRO, &Pcid::F1),
+    Notes(&Lqe::ESTADO, &Pcid::ESTADO),
+    Notes(&Lqe::CNS, &Pcid::CNSDEMODULO),
+};
+
+// Beside the code that the row was given.
+const JournalMap<Ces> kFund{
+    PeriodSettlements::kFundTag,
+    Notes(&Ces::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Ces::NROCONTRATO, &Pcid::NROCONTRATO),
+    Notes(&Ces::F_LIQ, &Pcid::F1),
+    Saves(&Ces::FNCFONDO, &Pcid::CLASEMODULO),
+};
 
 Pcid EntryFor(const Ces& severance, const Ces& marked) {
-  Pcid entry = Tagged(PeriodSettlements::kFundTag);
-  entry.EMPLEADO = severance.EMPLEADO;
-  entry.NROCONTRATO = severance.NROCONTRATO;
-  entry.F1 = severance.F_LIQ;
-  entry.CLASEMODULO = severance.FNCFONDO;
-  entry.CNSDEMODULO = marked.FNCFONDO;
-  return entry;
+  Pcid about;
+  about.CNSDEMODULO = marked.FNCFONDO;
+  return kFund.EntryFor(severance, std::move(about));
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ bool PeriodSettlements::AccumulatesNow(const Lqe& settlement) const {
 bool PeriodSettlements::Close(const Lqe& settlement) {
   Lqe closed = settlement;
   closed.ESTADO = kClosed;
-  return register_.Change(EntryFor(settlement), settlement, closed).ok();
+  return register_.Change(kSettlement.EntryFor(settlement), settlement, closed).ok();
 }
 
 void PeriodSettlements::ACTUALICECES(const Lqe& settlement) {
@@ -116,9 +122,7 @@ void PeriodSettlements::ReverseFundCode(const Pcid& entry) {
   if (entry.CLASEMODULO == entry.CNSDEMODULO) return;
   const Result<Ces> severance = db_.Fetch<Ces>(entry.EMPLEADO, entry.F1);
   if (!severance) return;
-  Ces restored = *severance;
-  restored.FNCFONDO = entry.CLASEMODULO;
-  register_.Restore(entry, *severance, restored).Unreported();
+  register_.Restore(entry, *severance, kFund.Restored(*severance, entry)).Unreported();
 }
 
 }  // namespace kevo

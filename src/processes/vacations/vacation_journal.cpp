@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "processes/common/run_register.h"
+#include "processes/common/journal_map.h"
 
 namespace kevo {
 namespace {
@@ -67,12 +67,25 @@ bool RestoreDayCounts(const Change& change, const Pcid& entry, Vac& vacation) {
   return true;
 }
 
-Pcid HistoryEntry(std::string_view tag, const Vac& vacation, const Hva& history) {
-  Pcid entry = EntryAbout(tag, vacation);
-  entry.CNS = history.CNS;
-  entry.F1 = history.F_INI;
-  return entry;
-}
+// Beside what EntryAbout says of the vacation.
+const JournalMap<Hva> kAddHistory{
+    kAddHistoryTag,
+    Notes(&Hva::CNS, &Pcid::CNS),
+    Notes(&Hva::F_INI, &Pcid::F1),
+};
+
+const JournalMap<Hva> kPutHistory{
+    kPutHistoryTag,
+    Notes(&Hva::CNS, &Pcid::CNS),
+    Notes(&Hva::F_INI, &Pcid::F1),
+    Saves(&Hva::F_FIN, &Pcid::F2),
+    Saves(&Hva::F_SAL_P, &Pcid::F_SAL_P),
+    Saves(&Hva::F_REG_P, &Pcid::F_REG_P),
+    Saves(&Hva::TIPO_VAC, &Pcid::TIPO_VAC),
+    Saves(&Hva::ANO_PAG, &Pcid::ANO_PAG),
+    Notes(&Hva::DIAS_TOMADOS, &Pcid::DIAS_TOMADOS),
+    Saves(&Hva::DIAS_TOMADOS, &Pcid::CANTIDAD),
+};
 
 }  // namespace
 
@@ -114,19 +127,11 @@ Pcid CreationEntry(const Vac& vacation) {
 }
 
 Pcid AddHistoryEntry(const Vac& vacation, const Hva& history) {
-  return HistoryEntry(kAddHistoryTag, vacation, history);
+  return kAddHistory.EntryFor(history, EntryAbout(kAddHistoryTag, vacation));
 }
 
 Pcid PutHistoryEntry(const Vac& vacation, const Hva& history) {
-  Pcid entry = HistoryEntry(kPutHistoryTag, vacation, history);
-  entry.F2 = history.F_FIN;
-  entry.F_SAL_P = history.F_SAL_P;
-  entry.F_REG_P = history.F_REG_P;
-  entry.TIPO_VAC = history.TIPO_VAC;
-  entry.ANO_PAG = history.ANO_PAG;
-  entry.DIAS_TOMADOS = Decimal(history.DIAS_TOMADOS).ToInt();
-  entry.CANTIDAD = history.DIAS_TOMADOS;
-  return entry;
+  return kPutHistory.EntryFor(history, EntryAbout(kPutHistoryTag, vacation));
 }
 
 std::optional<Vac> Restored(Vac vacation, const Pcid& entry) {
@@ -154,14 +159,6 @@ std::optional<Vac> Restored(Vac vacation, const Pcid& entry) {
   return vacation;
 }
 
-Hva Restored(Hva history, const Pcid& entry) {
-  history.F_FIN = entry.F2;
-  history.F_SAL_P = entry.F_SAL_P;
-  history.F_REG_P = entry.F_REG_P;
-  history.TIPO_VAC = entry.TIPO_VAC;
-  history.ANO_PAG = entry.ANO_PAG;
-  history.DIAS_TOMADOS = entry.CANTIDAD;
-  return history;
-}
+Hva Restored(Hva history, const Pcid& entry) { return kPutHistory.Restored(history, entry); }
 
 }  // namespace kevo
