@@ -1,6 +1,8 @@
 #include "loans/loan_closing.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "loans/policies/p96_policy.h"
 #include "loans/policies/pcd_policy.h"
@@ -26,6 +28,12 @@ PcdMember MemberCalled(std::string_view name) {
   return distinct == std::end(kDistinctMembers) ? PcdMember{.name = name} : *distinct;
 }
 
+// An amortization type under its code in MAM.
+struct MamType {
+  std::string code;
+  AmortizationType type;
+};
+
 class LoanClosing : public Procedure {
  public:
   using Procedure::Procedure;
@@ -34,6 +42,7 @@ class LoanClosing : public Procedure {
 
  private:
   std::vector<AmortizationType> ReadAmortizationTypes();
+  std::vector<AmortizationType> DistinctTypes(const std::vector<MamType>& rows);
   void RunPolicyOf(const AmortizationType& type, std::size_t percent);
 };
 
@@ -48,12 +57,28 @@ void LoanClosing::Run() {
 
 std::vector<AmortizationType> LoanClosing::ReadAmortizationTypes() {
   const Sql sql(" SELECT MAM.TP_AMORTIZA, MAM.DLL_ABO FROM MAM ORDER BY MAM.TP_AMORTIZA");
-  std::vector<AmortizationType> types;
+  std::vector<MamType> rows;
   for (const Wdum& row :
        Select<Wdum>(sql, CopiesAndStops("{statement} ERROR {error} WDUM MAM {detail}"))) {
-    if (!row.C2.empty()) types.push_back({Upper(row.C1), Upper(row.C2)});
+    if (!row.C2.empty()) rows.push_back({std::string(row.C1), {Upper(row.C1), Upper(row.C2)}});
   }
-  std::ranges::stable_sort(types, {}, &AmortizationType::TP_AMORTIZA);
+  std::ranges::stable_sort(rows, {}, [](const MamType& row) { return row.type.TP_AMORTIZA; });
+  return DistinctTypes(rows);
+}
+
+// Codes that differ only in letter case or beyond the width of a type are one type, and running
+// its policy twice would book the same movements twice: the first of them keeps it.
+std::vector<AmortizationType> LoanClosing::DistinctTypes(const std::vector<MamType>& rows) {
+  std::vector<AmortizationType> types;
+  const MamType* kept = nullptr;
+  for (const MamType& row : rows) {
+    if (kept != nullptr && row.type.TP_AMORTIZA == kept->type.TP_AMORTIZA) {
+      Log("Cpres - Tipo de amortizacion ", row.code, " omitido, su codigo es el de ", kept->code);
+      continue;
+    }
+    kept = &row;
+    types.push_back(row.type);
+  }
   return types;
 }
 

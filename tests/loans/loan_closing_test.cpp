@@ -26,6 +26,33 @@ TEST(LoanClosing, RunsThePolicyOfEachTypeInTheOrderOfTheTypes) {
   EXPECT_THAT(company.Tags(), ElementsAre("MSPVACIO"));
 }
 
+TEST(LoanClosing, ClosesATypeOnceWhenTwoCodesBecomeOne) {
+  const struct {
+    const char *kept, *skipped, *loan_type;
+  } kCases[] = {
+      {"ABC", "abc", "ABC"},
+      {"LONGTYPECODE-A", "LONGTYPECODE-B", "LONGTYPECODE"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.loan_type);
+    LoanCompany company("");
+    company.AddType(c.skipped, "PAANU");
+    company.AddType(c.kept, "paanu");
+    company.AddLoan(1000, {{"TP_AMORTIZA", c.loan_type}});
+    company.AddInstalment("001", 500);
+    company.Pay("K", 100);
+    company.Pay("I", 10);
+    ASSERT_TRUE(company.CloseLoans()) << company.log();
+    const Msp loan = company.Only<Msp>();
+    EXPECT_EQ(loan.ACUM_PAG, 110);
+    EXPECT_EQ(loan.ACUM_IC, 10);
+    EXPECT_EQ(company.Only<Pcd>().VLR_CRD, 100);
+    EXPECT_THAT(company.Plan(), ElementsAre("001 100/500"));
+    EXPECT_THAT(company.log(), HasSubstr(Concat("Cpres - Tipo de amortizacion ", c.skipped,
+                                                " omitido, su codigo es el de ", c.kept, "\n")));
+  }
+}
+
 TEST(LoanClosing, IsUnsatisfactoryWithoutAnyPolicy) {
   LoanCompany company("");
   EXPECT_FALSE(company.CloseLoans());
