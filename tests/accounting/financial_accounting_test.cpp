@@ -65,6 +65,25 @@ TEST(FinancialAccounting, IsReversedInItsAccountingMonthWhileNothingIsPaid) {
   company.ExpectNothingPosted();
 }
 
+TEST(FinancialAccounting, AReversalThatCannotDeleteAPayableKeepsTheVouchers) {
+  for (const char* statement : {"DELETE FCTI", "DELETE FROM FCT "}) {
+    SCOPED_TRACE(statement);
+    AccountingCompany company;
+    ASSERT_TRUE(company.Close({"CCNIF"})) << company.log();
+    const Snapshot posted = company.Tables();
+    company.faults.CommitEachStatement();
+    company.faults.FailStatements(statement);
+    EXPECT_FALSE(company.Reverse({"CCNIF"}));
+    EXPECT_EQ(company.Tables().DifferenceFrom(posted, {"CPR", "FCTI", "PCID"}), "");
+    EXPECT_THAT(company.Tags(), testing::UnorderedElementsAre("PROC_CONTAB_MCN", ""));
+    company.ExpectSoundVouchers();
+
+    ASSERT_TRUE(company.faults.Heal());
+    ASSERT_TRUE(company.Reverse({"CCNIF"})) << company.log();
+    company.ExpectNothingPosted();
+  }
+}
+
 TEST(FinancialAccounting, VouchersOfAnyProcedureHoldBackAReversalInAnotherMonth) {
   AccountingCompany company;
   company.Add<Cpc>({{"COMPANIA", "01"}, {"ANO", "2026"}, {"MES", "11"}});

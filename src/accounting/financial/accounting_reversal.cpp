@@ -35,7 +35,7 @@ class AccountingReversal {
 void AccountingReversal::Run() {
   if (PostedToAnotherMonth() || CheckPaidInvoices() || !clean()) return;
   BORRAR_FCT();
-  BORRAR_MCP();
+  if (clean()) BORRAR_MCP();
   if (clean()) BORRAR_PCID();
 }
 
@@ -70,7 +70,8 @@ void AccountingReversal::BORRAR_FCT() {
   }
 }
 
-// The vouchers outlive any failure too, so that the period is still seen to be posted.
+// The vouchers outlive any failure, here or among the payables, so that the period is still seen
+// to be posted and a second run finds all that is left to undo.
 void AccountingReversal::BORRAR_MCP() {
   Delete(" BORRAR_MCP BORRANDO MCH FILTRO ",
          Sql("DELETE MCH WHERE ? AND MCH.DETALLE = ?", InEitherMonth("MCH"), key_));
