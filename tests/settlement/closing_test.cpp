@@ -210,6 +210,9 @@ TEST(SettlementTest, TracingChangesNoResult) {
   ASSERT_TRUE(company.Settle());
   EXPECT_EQ(company.Tables().DifferenceFrom(closed, kStamps + Ignored{"VSV"}), "");
   EXPECT_THAT(company.log(), HasSubstr(" MOV_FINANCIERO NETO$ PARA MOV_FINANCIERO 1434.5 "));
+  EXPECT_THAT(company.log(), HasSubstr(" FECHA DESDE 05.12.2026 FECHA HASTA \n"));
+  EXPECT_THAT(company.log(), HasSubstr(" MBCD:ITEM 0\n Grabando para BCT:COD_CONTABLE 1110\n"));
+  EXPECT_THAT(company.log(), HasSubstr(" MBCD:ITEM 1\n El Cheque 00000041 "));
   EXPECT_THAT(company.log(), testing::EndsWith(" RETURN_ \n"));
 }
 

@@ -97,15 +97,15 @@ Mbcd PaymentCredit(const Mbc& header, const Bct& bank_account) {
   return LineOf(header, bank_account.COD_CONTABLE, "CR");
 }
 
-Status NextBankItem(Procedure& procedure, Mbcd& line) {
+Status NextBankItem(Procedure& procedure, Mbcd& line, TracedItem traced) {
   const Sql lines("SELECT * FROM MBCD WHERE MBCD.CNSMBC = ? ORDER BY MBCD.CNSMBC,MBCD.ITEM",
                   line.CNSMBC);
   procedure.Trace("FILTRADO MBCD ", lines);
-  int item = 1;
-  for (const Mbcd& earlier : procedure.Select<Mbcd>(lines)) item = ToInt(earlier.ITEM) + 1;
-  procedure.Trace(" Item# para MBCD:ITEM ", item);
+  int last = 0;
+  for (const Mbcd& earlier : procedure.Select<Mbcd>(lines)) last = ToInt(earlier.ITEM);
+  procedure.Trace(" Item# para MBCD:ITEM ", traced == TracedItem::kLast ? last : last + 1);
 
-  line.ITEM = Digits(item, 4);
+  line.ITEM = Digits(last + 1, 4);
   Status added = procedure.db().Insert(line);
   if (added.failed()) procedure.Log("ERROR AL CREAR MIVIMIENTO BANCARIO (MBCD) ", added.detail());
   return added;

@@ -35,7 +35,10 @@ Status AddBankMovementRow(Procedure& procedure, Mbc& header);
 // The two lines of a header that has its key, without indices or description.
 Mbcd PaymentDebit(const Mbc& header, std::string_view imputation);
 Mbcd PaymentCredit(const Mbc& header, const Bct& bank_account);
+// Which item number the trace of a new line shows: its own, or the last one before it.
+enum class TracedItem { kNew, kLast };
+
 // Adds `line` after the movement's last. A failure is logged.
-Status NextBankItem(Procedure& procedure, Mbcd& line);
+Status NextBankItem(Procedure& procedure, Mbcd& line, TracedItem traced = TracedItem::kNew);
 
 }  // namespace kevo

@@ -7,6 +7,9 @@ namespace {
 
 using Codes = OrganisationCodes;
 
+// The upper date of a settlement's period, which a settlement never sets: it stays no date.
+constexpr Date kUpperDate;
+
 // A code that the line lacks is the employee's.
 void PlaceLine(const Lqd& line, const Emp& employee, Mcn& row) {
   const auto either = [](const auto& own, const auto& other) { return own.empty() ? other : own; };
@@ -96,7 +99,7 @@ bool SettlementAccountingLines::ApplyRule(const Ccu& rule, const Lqd& line,
   settlement_.Trace(" Mirando ccu:concepto ", rule.CONCEPTO, " ccu:cuenta ", rule.CUENTA,
                     " CCU:IDF_PRV ", rule.IDF_PRV);
   settlement_.Trace(" ESTADO ", header.ESTADO, " FECHA LIQUIDACION ", header.F_LIQUIDACION,
-                    " FECHA DESDE ", header.F_CONTABLE, " FECHA HASTA ", header.F_CONTABLE);
+                    " FECHA DESDE ", header.F_CONTABLE, " FECHA HASTA ", kUpperDate);
   const RuleStructure structure(rule, RuleStructure::Contract::kPosted);
   const Text<20> value = structure.StructureValueByName(
       {employee, employee.TIPO_NOM, employee.CLASE_NOM},

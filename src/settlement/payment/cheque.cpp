@@ -37,7 +37,7 @@ void AddBankMovementLine(Settlement& settlement, const Mbc& movement, Mbcd line)
   line.DIVISION = line.SUBDIVISION = "";
   line.IDTERCERO = movement.BENEFICIARIO;
   line.DESCRIPCION = Concat("Liquidacion defintiva ", settlement.header().F_LIQUIDACION);
-  NextBankItem(settlement, line).Unreported();
+  NextBankItem(settlement, line, TracedItem::kLast).Unreported();
 }
 
 Mbc ChequeOf(Settlement& settlement, const NetPayment& payment, const Fpf& form,
