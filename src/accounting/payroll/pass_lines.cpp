@@ -28,14 +28,14 @@ void PassLines::AccumulateVoucherLine(const Mcn& line) {
                          line.VALOR, " MCPTXT:VALOR ", entry.VALOR);
 }
 
-bool PassLines::CheckBalance(std::string_view subject, std::string_view log_ending) {
+bool PassLines::CheckBalance(const DifferenceWords& words) {
   if (debits_ == credits_) return true;
-  const std::string text = Concat("CONTABILIZACION DE ", subject,
+  const std::string text = Concat(" CONTABILIZACION DE ", words.subject,
                                   " CON DIFERENCIA ENTRE DEBITOS Y CREDITOS. TOTAL DEBITO ",
                                   debits_, " TOTAL CREDITOS ", credits_);
-  run_.session().Inform(" " + text, " revise");
-  run_.Log(" ", text, log_ending);
-  run_.report().AddFinding(text + " REVISE");
+  run_.session().Inform(text, " revise");
+  run_.Log(text, words.log_ending);
+  run_.report().AddFinding(Concat(words.reports_leading_blank ? text : text.substr(1), " REVISE"));
   return false;
 }
 

@@ -14,8 +14,14 @@ class PassLines {
   bool AddAccountingMovement(Mcn& line);
   void AccumulateVoucherLine(const Mcn& line);
 
-  // When debits and credits differ, says so of `subject`; the log line ends in `log_ending`.
-  bool CheckBalance(std::string_view subject, std::string_view log_ending);
+  // How a pass words a difference between its debits and its credits.
+  struct DifferenceWords {
+    std::string_view subject;
+    std::string_view log_ending;
+    bool reports_leading_blank = false;  // The report line keeps the blank that begins the text.
+  };
+  // When debits and credits differ, says so in those words.
+  bool CheckBalance(const DifferenceWords& words);
 
   Decimal debits() const { return debits_; }
   Decimal credits() const { return credits_; }

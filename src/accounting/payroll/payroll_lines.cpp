@@ -35,7 +35,8 @@ bool PayrollLines::Write() {
   DeletePreviousMovements();
   if (!LoadPeriodConcepts() || !PostAccountingRules()) return false;
   run_.Trace(" TOTAL DEBITOS ", lines_.debits(), " TOTAL CREDITOS ", lines_.credits());
-  return lines_.CheckBalance("NOMINA", " REVISE") && ReportUnmappedConcepts();
+  return lines_.CheckBalance({.subject = "NOMINA", .log_ending = " REVISE"}) &&
+         ReportUnmappedConcepts();
 }
 
 void PayrollLines::DeletePreviousMovements() {

@@ -78,7 +78,9 @@ bool PaymentPass::Post() {
   run_.Trace(" TOTAL DEBITOS ", lines_.debits(), " TOTAL CREDITOS ", lines_.credits(),
              " RECORDS(MCPTXT) ", lines_.MCPTXT().size());
   if (lines_.MCPTXT().empty()) return true;
-  if (!lines_.CheckBalance(words_.subject, " revise")) return false;
+  const PassLines::DifferenceWords difference = {
+      .subject = words_.subject, .log_ending = " revise", .reports_leading_blank = true};
+  if (!lines_.CheckBalance(difference)) return false;
   if (!cheques_ && settings_.InMode("E")) return true;
   // Cheques may share the transfers' voucher type, and the bank must not pay them a second time.
   if (!cheques_) glo_.QTX.clear();
