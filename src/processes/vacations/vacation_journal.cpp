@@ -1,6 +1,6 @@
 #include "processes/vacations/vacation_journal.h"
 
-#include <array>
+#include <algorithm>
 
 #include "processes/common/journal_map.h"
 
@@ -10,29 +10,70 @@ namespace {
 constexpr std::string_view kStateUnchanged = "X";
 constexpr std::string_view kHoldsMoneyDates = "1";
 
-// Where the register keeps one of a vacation's day counts.
-struct DayCount {
-  double Vac::*column;
-  int Pcid::*whole;
-  double Pcid::*exact;
+// Each day count is kept exact in a field that these tags have no other use for, and in whole days
+// in the field of its name.
+const JournalMap<Vac> kMoney{
+    kMoneyTag,
+    Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
+    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    Saves(&Vac::DIAS_DINERO, &Pcid::ACUM_SEG),
+    Notes(&Vac::DIAS_DINERO, &Pcid::DIAS_DINERO),
+    Saves(&Vac::DIAS_DIN, &Pcid::ACUM_IC),
+    Notes(&Vac::DIAS_DIN, &Pcid::DIAS_DIN),
+    Saves(&Vac::ESTADO, &Pcid::ESTADO),
+    Saves(&Vac::INDPER, &Pcid::IND_PAG),
 };
-constexpr DayCount kTaken = {&Vac::DIAS_T, &Pcid::DIAS_T, &Pcid::ACUM_PAG};
-constexpr DayCount kPaid = {&Vac::DIAS_DINERO, &Pcid::DIAS_DINERO, &Pcid::ACUM_SEG};
-constexpr DayCount kToPay = {&Vac::DIAS_DIN, &Pcid::DIAS_DIN, &Pcid::ACUM_IC};
-constexpr DayCount kSuspended = {&Vac::DIAS_SUSP, &Pcid::DIAS_SUSP, &Pcid::ACUM_IM};
 
-// One kind of change: the dates that identify its movement, and the day counts that it saves.
+const JournalMap<Vac> kDays{
+    kDaysTag,
+    Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
+    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    Saves(&Vac::ESTADO, &Pcid::ESTADO),
+    Saves(&Vac::INDPER, &Pcid::IND_PAG),
+    Saves(&Vac::IND_VAC, &Pcid::TP_ASOC),
+};
+
+const JournalMap<Vac> kSuspension{
+    kSuspensionTag,
+    Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
+    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    Saves(&Vac::DIAS_SUSP, &Pcid::ACUM_IM),
+    Notes(&Vac::DIAS_SUSP, &Pcid::DIAS_SUSP),
+    Saves(&Vac::SUSP, &Pcid::ESTADO),
+};
+
+// The state comes back unless the change left it as it was.
+const JournalMap<Vac> kTotals{
+    kTotalsTag,
+    Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
+    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    Saves(&Vac::DIAS_DINERO, &Pcid::ACUM_SEG),
+    Notes(&Vac::DIAS_DINERO, &Pcid::DIAS_DINERO),
+    Saves(&Vac::DIAS_SUSP, &Pcid::ACUM_IM),
+    Notes(&Vac::DIAS_SUSP, &Pcid::DIAS_SUSP),
+    Notes(&Vac::ESTADO, &Pcid::ESTADO),
+    Saves(&Vac::SUSP, &Pcid::HCMMES),
+};
+
+// The row is deleted.
+const JournalMap<Vac> kCreation(kCreationTag, kTotals);
+
+// One kind of change and the dates that identify its movement.
 struct Change {
-  std::string_view tag;
+  const JournalMap<Vac>& journal;
   Date Vac::*first;
   Date Vac::*last;
-  std::array<const DayCount*, 3> counts;
 };
-constexpr Change kMoney = {kMoneyTag, &Vac::F_ID, &Vac::F_FD, {&kTaken, &kPaid, &kToPay}};
-constexpr Change kDays = {kDaysTag, &Vac::F_SAL_R, &Vac::F_REG_R, {&kTaken}};
-constexpr Change kSuspension = {kSuspensionTag, &Vac::F_IS, &Vac::F_FS, {&kTaken, &kSuspended}};
-constexpr Change kTotals = {
-    kTotalsTag, &Vac::F_SAL_R, &Vac::F_REG_R, {&kTaken, &kPaid, &kSuspended}};
+const Change kChanges[] = {
+    {kMoney, &Vac::F_ID, &Vac::F_FD},          {kDays, &Vac::F_SAL_R, &Vac::F_REG_R},
+    {kSuspension, &Vac::F_IS, &Vac::F_FS},     {kTotals, &Vac::F_SAL_R, &Vac::F_REG_R},
+    {kCreation, &Vac::F_SAL_R, &Vac::F_REG_R},
+};
+
+const Change& ChangeBy(const JournalMap<Vac>& journal) {
+  return *std::ranges::find(kChanges, &journal,
+                            [](const Change& change) { return &change.journal; });
+}
 
 Pcid EntryAbout(std::string_view tag, const Vac& vacation) {
   Pcid entry = Tagged(tag);
@@ -43,28 +84,23 @@ Pcid EntryAbout(std::string_view tag, const Vac& vacation) {
   return entry;
 }
 
-Pcid EntryFor(const Change& change, const Vac& vacation, std::string_view state) {
-  Pcid entry = EntryAbout(change.tag, vacation);
-  if (vacation.CNSVAC != 0) entry.CNSDEMODULO = Concat(vacation.CNSVAC);
-  entry.F1 = vacation.*change.first;
-  entry.F2 = vacation.*change.last;
-  entry.ESTADO = state;
-  for (const DayCount* count : change.counts) {
-    if (count == nullptr) continue;
-    entry.*count->exact = vacation.*count->column;
-    entry.*count->whole = Decimal(vacation.*count->column).ToInt();
-  }
-  return entry;
+Pcid EntryFor(const JournalMap<Vac>& journal, const Vac& vacation) {
+  const Change& change = ChangeBy(journal);
+  Pcid about = EntryAbout(journal.tag(), vacation);
+  if (vacation.CNSVAC != 0) about.CNSDEMODULO = Concat(vacation.CNSVAC);
+  about.F1 = vacation.*change.first;
+  about.F2 = vacation.*change.last;
+  return journal.EntryFor(vacation, std::move(about));
 }
 
-// False unless `entry` is of this change, and about the movement that the row still holds.
-bool RestoreDayCounts(const Change& change, const Pcid& entry, Vac& vacation) {
-  if (!HasTag(entry, change.tag)) return false;
-  if (vacation.*change.first != entry.F1 || vacation.*change.last != entry.F2) return false;
-  for (const DayCount* count : change.counts) {
-    if (count != nullptr) vacation.*count->column = entry.*count->exact;
+// The change that `entry` undoes, if the row still holds its movement.
+const Change* ChangeUndone(const Pcid& entry, const Vac& vacation) {
+  for (const Change& change : kChanges) {
+    if (!change.journal.Tags(entry)) continue;
+    const bool same = vacation.*change.first == entry.F1 && vacation.*change.last == entry.F2;
+    return same ? &change : nullptr;
   }
-  return true;
+  return nullptr;
 }
 
 // Beside what EntryAbout says of the vacation.
@@ -89,25 +125,13 @@ const JournalMap<Hva> kPutHistory{
 
 }  // namespace
 
-Pcid MoneyEntry(const Vac& vacation) {
-  Pcid entry = EntryFor(kMoney, vacation, vacation.ESTADO);
-  entry.IND_PAG = vacation.INDPER;
-  return entry;
-}
-
-Pcid DaysEntry(const Vac& vacation) {
-  Pcid entry = EntryFor(kDays, vacation, vacation.ESTADO);
-  entry.IND_PAG = vacation.INDPER;
-  entry.TP_ASOC = vacation.IND_VAC;
-  return entry;
-}
-
-Pcid SuspensionEntry(const Vac& vacation) { return EntryFor(kSuspension, vacation, vacation.SUSP); }
+Pcid MoneyEntry(const Vac& vacation) { return EntryFor(kMoney, vacation); }
+Pcid DaysEntry(const Vac& vacation) { return EntryFor(kDays, vacation); }
+Pcid SuspensionEntry(const Vac& vacation) { return EntryFor(kSuspension, vacation); }
 
 Pcid TotalsEntry(const Vac& vacation, bool closes_row) {
-  Pcid entry = EntryFor(kTotals, vacation, vacation.ESTADO);
+  Pcid entry = EntryFor(kTotals, vacation);
   if (!closes_row) entry.ESTADO = kStateUnchanged;
-  entry.HCMMES = vacation.SUSP;
   return entry;
 }
 
@@ -120,9 +144,8 @@ Pcid ExtralegalPaymentEntry(const Vac& vacation) {
 }
 
 Pcid CreationEntry(const Vac& vacation) {
-  Pcid entry = EntryFor(kTotals, vacation, "");
-  entry.CIERREDE = kCreationTag;
-  entry.HCMMES = vacation.SUSP;
+  Pcid entry = EntryFor(kCreation, vacation);
+  entry.ESTADO.clear();
   return entry;
 }
 
@@ -135,22 +158,14 @@ Pcid PutHistoryEntry(const Vac& vacation, const Hva& history) {
 }
 
 std::optional<Vac> Restored(Vac vacation, const Pcid& entry) {
-  if (RestoreDayCounts(kMoney, entry, vacation)) {
+  const Change* change = ChangeUndone(entry, vacation);
+  if (change == nullptr || &change->journal == &kCreation) return std::nullopt;
+  vacation = change->journal.Restored(std::move(vacation), entry);
+  // The indicators that a payment in money and a suspension clear.
+  if (&change->journal == &kMoney) vacation.IND_DINERO = "1";
+  if (&change->journal == &kSuspension) vacation.IND_SUSP = "1";
+  if (&change->journal == &kTotals && entry.ESTADO != kStateUnchanged) {
     vacation.ESTADO = entry.ESTADO;
-    vacation.INDPER = entry.IND_PAG;
-    vacation.IND_DINERO = "1";
-  } else if (RestoreDayCounts(kDays, entry, vacation)) {
-    vacation.ESTADO = entry.ESTADO;
-    vacation.INDPER = entry.IND_PAG;
-    vacation.IND_VAC = entry.TP_ASOC;
-  } else if (RestoreDayCounts(kSuspension, entry, vacation)) {
-    vacation.SUSP = entry.ESTADO;
-    vacation.IND_SUSP = "1";
-  } else if (RestoreDayCounts(kTotals, entry, vacation)) {
-    if (entry.ESTADO != kStateUnchanged) vacation.ESTADO = entry.ESTADO;
-    vacation.SUSP = entry.HCMMES;
-  } else {
-    return std::nullopt;
   }
   if (entry.TP_CUOTA == kHoldsMoneyDates) {
     vacation.F_ID = entry.F_SAL_P;
