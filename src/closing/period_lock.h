@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/data/conditions.h"
 #include "platform/data/database.h"
 #include "platform/data/named_locks.h"
@@ -14,16 +12,12 @@ namespace kevo {
 class PeriodLock {
  public:
   PeriodLock(Database& db, const PayrollPeriod& period);
-  ~PeriodLock();
-  PeriodLock(const PeriodLock&) = delete;
-  PeriodLock& operator=(const PeriodLock&) = delete;
 
   // Fails when somebody else has the period, or the server could not be asked.
   const Status& status() const { return status_; }
 
  private:
-  NamedLocks* locks_;
-  std::string name_;
+  HeldLock lock_;
   Status status_;
 };
 

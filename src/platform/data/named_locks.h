@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "platform/data/driver.h"
 #include "platform/data/status.h"
 
 namespace kevo {
@@ -12,10 +14,33 @@ class NamedLocks {
  public:
   // Never waits: false when another connection holds the lock.
   virtual Result<bool> TryLock(std::string_view name) = 0;
+  // Waits for the lock as long as a statement waits for a row: false, or a failure, when that
+  // wait ran out.
+  virtual Result<bool> Lock(std::string_view name) = 0;
   virtual Status Unlock(std::string_view name) = 0;
 
  protected:
   ~NamedLocks() = default;
+};
+
+// Holds the lock of a name for as long as it lives. A driver without such locks keeps nobody out,
+// and there the lock is held at once.
+class HeldLock {
+ public:
+  enum Wait { kNoWait, kWait };
+
+  HeldLock(Driver& driver, std::string name, Wait wait);
+  HeldLock(HeldLock&& other) noexcept;
+  HeldLock& operator=(HeldLock&&) = delete;
+  ~HeldLock();
+
+  // False when another connection has the lock, and a failure when the server could not be asked.
+  const Result<bool>& held() const { return held_; }
+
+ private:
+  NamedLocks* locks_;
+  std::string name_;
+  Result<bool> held_;
 };
 
 }  // namespace kevo

@@ -36,9 +36,11 @@ struct Engine {
   std::string_view begin_group = {};
   std::string_view end_group = {};
 
-  // `try_lock` selects a row if it has taken the lock of the name given. Both are empty where the
-  // server has no such locks, and then nobody is kept out.
+  // `try_lock` selects a row if it has taken the lock of the name given. `lock` does the same after
+  // waiting for it as long as a statement waits for a row. All three are empty where the server
+  // has no such locks, and then nobody is kept out.
   std::string_view try_lock = {};
+  std::string_view lock = {};
   std::string_view unlock = {};
 
   ColumnDefinition definition;

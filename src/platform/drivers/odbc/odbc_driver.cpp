@@ -75,10 +75,10 @@ class OdbcDriver final : public Driver, public NamedLocks {
   }
 
   Result<bool> TryLock(std::string_view name) override {
-    const auto taken = RunWithName(main_.engine().try_lock, name);
-    if (taken.failed()) return taken.status();
-    return !taken->empty() || main_.engine().try_lock.empty();
+    return TakeLock(main_.engine().try_lock, name);
   }
+
+  Result<bool> Lock(std::string_view name) override { return TakeLock(main_.engine().lock, name); }
 
   Status Unlock(std::string_view name) override {
     return RunWithName(main_.engine().unlock, name).status();
@@ -94,6 +94,12 @@ class OdbcDriver final : public Driver, public NamedLocks {
     if (const auto found = routes_.find(text); found != routes_.end()) return found->second;
     Route route = {CalledProcedure(text), apart_ && WritesApartFrom(text, covered_)};
     return routes_.emplace(text, std::move(route)).first->second;
+  }
+
+  Result<bool> TakeLock(std::string_view text, std::string_view name) {
+    const auto taken = RunWithName(text, name);
+    if (taken.failed()) return taken.status();
+    return !taken->empty() || text.empty();
   }
 
   Result<std::vector<std::string>> RunWithName(std::string_view text, std::string_view name) {

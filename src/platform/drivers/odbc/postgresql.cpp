@@ -79,6 +79,9 @@ const Engine kPostgreSql = {
     .end_group = "RESET synchronous_commit; SELECT pg_logical_emit_message(true, 'kevo', '')",
     // These locks span the database, whose other schemas may hold other companies.
     .try_lock = "SELECT 1 WHERE pg_try_advisory_lock(hashtextextended(current_schema() || ?, 0))",
+    .lock =
+        "SELECT 1 FROM (SELECT pg_advisory_lock(hashtextextended(current_schema() || ?, 0))) AS"
+        " taken",
     .unlock = "SELECT pg_advisory_unlock(hashtextextended(current_schema() || ?, 0))",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};

@@ -44,6 +44,9 @@ const Engine kSqlServer = {
     .try_lock =
         "DECLARE @taken INT; EXEC @taken = sp_getapplock ?, 'Exclusive', 'Session', 0;"
         " SELECT 1 WHERE @taken >= 0",
+    .lock =
+        "DECLARE @taken INT, @wait INT = @@LOCK_TIMEOUT;"
+        " EXEC @taken = sp_getapplock ?, 'Exclusive', 'Session', @wait; SELECT 1 WHERE @taken >= 0",
     .unlock = "EXEC sp_releaseapplock ?, 'Session'",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
