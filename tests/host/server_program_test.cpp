@@ -1,4 +1,7 @@
+#include <future>
+
 #include "closing/period_lock.h"
+#include "processes/accumulation/history_locks.h"
 #include "tests/support/program.h"
 #include "tests/support/server_database.h"
 #include "tests/support/test_company.h"
@@ -80,6 +83,78 @@ TEST_F(ServerProgramTest, APeriodIsClosedByOneConnectionAtATime) {
   period.CLASE_NOM = "X";
   const PeriodLock of_another_payroll(db, period);
   EXPECT_EQ(Kevo(kClose).status, 0);
+}
+
+// The payrolls Q M and Q X of one month, whose movements meet in one row of each history.
+void AddTwoPayrolls(TestCompany& company) {
+  company.Add<Nom>({{"TIPO_NOM", "Q"}, {"CLASE_NOM", "X"}});
+  company.Add({{"CLASE_NOM", "X"}}, company.Only<Cpr>());
+  company.Add<Cpt>({{"CONCEPTO", "1001"}});
+  company.Add<Pci>({{"PROCESO", "CACUM"}});
+  company.AddEmployee("E1");
+  company.AddMovement("E1", "1001", 100);
+  company.session.glo.CLASE_NOM = "X";
+  company.AddEmployee("E2");
+  company.AddMovement("E2", "1001", 7);
+}
+
+TEST_F(ServerProgramTest, TwoClosingsOfOneMonthTakeTheSharedHistoriesInTurn) {
+  TestCompany company(TestCompany::kCalendar, server.Connect());
+  AddTwoPayrolls(company);
+  // Between its backup and its first write each closing pauses, long enough for the other to come.
+  company.Execute(
+      Sql("CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF NEW.CIERREDE ="
+          " ''ACU'' THEN PERFORM pg_sleep(1); END IF; RETURN NEW; END'; CREATE TRIGGER pause"
+          " BEFORE INSERT ON PCID FOR EACH ROW EXECUTE FUNCTION pause()"));
+  const auto close = [this](std::string_view payroll) {
+    return Kevo(Concat("close --payroll Q ", payroll, " --period 2026 12 01 --only CACUM --log ",
+                       payroll, ".log"));
+  };
+  std::future<ProgramRun> of_m = std::async(std::launch::async, close, "M");
+  std::future<ProgramRun> of_x = std::async(std::launch::async, close, "X");
+  for (std::future<ProgramRun>* closing : {&of_m, &of_x}) {
+    const ProgramRun run = closing->get();
+    ASSERT_EQ(run.status, 0) << run.output;
+  }
+
+  // Only the later one found rows to back up, those of the earlier one.
+  const std::vector<Pcid> backup = company.All<Pcid>(Sql("CIERREDE IN ('HCC', 'HCM')"));
+  ASSERT_THAT(backup, SizeIs(2));
+  const Text<4> later = backup[0].CLASE_NOM;
+  company.Execute(Sql("UPDATE CPR SET ESTADO = ''"));
+  const ProgramRun reversal =
+      Kevo(Concat("close --payroll Q ", later, " --period 2026 12 01 --only CACUM --reverse"));
+  ASSERT_EQ(reversal.status, 0) << reversal.output;
+  const double of_earlier = later == "X" ? 100 : 7;
+  EXPECT_EQ(company.Only<Hcc>().VALOR, of_earlier);
+  EXPECT_EQ(company.Only<Hcm>().VALOR, of_earlier);
+}
+
+TEST_F(ServerProgramTest, AClosingThatGivesUpWaitingForTheSharedHistoriesChangesNothing) {
+  TestCompany company(TestCompany::kCalendar, server.Connect());
+  AddTwoPayrolls(company);
+  company.Execute(
+      Sql("CREATE FUNCTION waiting() RETURNS integer LANGUAGE plpgsql AS 'DECLARE found integer;"
+          " BEGIN FOR i IN 1..3000 LOOP SELECT pid INTO found FROM pg_locks WHERE locktype ="
+          " ''advisory'' AND NOT granted AND database = (SELECT oid FROM pg_database WHERE"
+          " datname = current_database()); IF found IS NOT NULL THEN RETURN found; END IF;"
+          " PERFORM pg_sleep(0.01); END LOOP; RETURN NULL; END'"));
+  Database db(server.Connect());
+  const Snapshot before(db.driver());
+  const HeldLock theirs = LockMonthlyHistories(db.driver(), 2026, 12, HeldLock::kNoWait);
+  ASSERT_TRUE(*theirs.held());
+
+  std::future<ProgramRun> closing =
+      std::async(std::launch::async, [this] { return Kevo(kClose + " --only CACUM"); });
+  // Ends the wait as the server does once it has lasted as long as a statement may wait.
+  const Result<Wdum> ended = db.Select<Wdum>(Sql("SELECT pg_cancel_backend(waiting())")).First();
+  EXPECT_EQ(ended->C1, "1");
+  const ProgramRun run = closing.get();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.output,
+              HasSubstr("Cacum - Otro cierre sigue usando HCC y HCM del mes 202612, Proceso No"
+                        " continuado Error de la base de datos"));
+  EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before, {"VSV"}), "");
 }
 
 TEST_F(ServerProgramTest, RightsToTheTablesAreEnoughToCloseAndReverse) {

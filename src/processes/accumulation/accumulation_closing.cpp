@@ -4,6 +4,7 @@
 #include "processes/accumulation/accumulation_reversal.h"
 #include "processes/accumulation/grouping_removal.h"
 #include "processes/accumulation/history_backup.h"
+#include "processes/accumulation/history_locks.h"
 #include "processes/accumulation/movement_pass.h"
 #include "processes/common/shared_settings.h"
 #include "processes/common/stored_call.h"
@@ -47,6 +48,8 @@ void AccumulationClosing::Run() {
   session_.vsy = *Parameters<Vsy>();
   if (!FetchCalendar("Cacum")) return;
   ReadCommonSettings();
+  const auto histories = LockHistoriesOfRun(*this);  // Until the last write.
+  if (!histories) return;
   if (reversing()) return ReverseAccumulation(*this);
 
   ReadClosingSettings();
