@@ -3,8 +3,10 @@
 
 /* The entries of KEVO, the module that closes payroll periods and final settlements.
  *
- * Each works on the calling thread's session (see kevo/session.h) and does nothing without one.
- * None returns a result: the outcome is in the tables and the run log. Texts are UTF-8. */
+ * Each works on the calling thread's session (see kevo/session.h); without one it does nothing and
+ * says so in kevo_last_error(). None returns a result: the outcome is in the tables and the run
+ * log. Nothing is thrown out of an entry: what goes wrong inside is a failure of the session,
+ * logged, and told by kevo_last_error(). Texts are UTF-8. */
 
 #ifdef __cplusplus
 extern "C" {

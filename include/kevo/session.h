@@ -2,7 +2,8 @@
 #define KEVO_SESSION_H_
 
 /* How a host gives the calling thread a session: a database, a run log and the payroll context.
- * Such a session has no screen. A function that returns int gives 1 on success and 0 on failure. */
+ * Such a session has no screen. A function that returns int gives 1 on success and 0 on failure,
+ * and then kevo_last_error() says why. Without a session each of them fails in this way. */
 
 #include <stddef.h>
 
@@ -20,13 +21,15 @@ int kevo_set(const char* name, const char* value);
 /* Makes current the row of PCI, NOM, CPR, CPC, TNM, VSY, PMP, LQE, EMP or FPF that has this key. */
 int kevo_make_current(const char* table, const char* const* key, size_t key_parts);
 
-/* Line `index`, from 0, of the list GLO:QTX; NULL past its end. Valid until the next entry runs. */
+/* Line `index`, from 0, of the list GLO:QTX; NULL past its end or without a session. Valid until
+ * the next entry runs. */
 const char* kevo_list_line(size_t index);
 
 /* Whether the latest LIQ2601 ended in a satisfactory closing or reversal. */
 int kevo_closing_satisfactory(void);
 
-/* How many operations have failed in this session. An entry that raises it did not do its work. */
+/* How many operations have failed in this session; -1 without a session. An entry that raises it
+ * did not do its work. */
 int kevo_failures(void);
 
 /* Why the latest of this header's functions failed on this thread. */

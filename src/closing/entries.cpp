@@ -1,10 +1,10 @@
-// The exported entries: each finds its thread's session and passes it on.
+// The exported entries: each finds its thread's session and passes it on, at the library's edge.
 
 #include "closing/closing_window.h"
 #include "closing/dispatch.h"
 #include "closing/failed_processes_window.h"
 #include "closing/run_window.h"
-#include "frame/module.h"
+#include "frame/edge.h"
 #include "kevo/kevo.h"
 #include "loans/loan_closing.h"
 #include "settlement/settlement_closing.h"
@@ -14,18 +14,21 @@ namespace {
 using kevo::Session;
 
 template <typename Work>
-void InSession(Work work) {
-  if (Session* session = kevo::SessionScope::Current()) work(*session);
+void InSession(std::string_view entry, Work work) {
+  kevo::AtTheEdge(entry, [&] {
+    if (Session* session = kevo::SessionOfEntry()) work(*session);
+  });
 }
 
 // A procedure called on its own is durable as a whole, as it is under the run driver.
-void AsOneGroup(void (*procedure)(Session&)) {
-  InSession([=](Session& session) { session.db.RunAsGroup([&] { procedure(session); }); });
+void AsOneGroup(std::string_view entry, void (*procedure)(Session&)) {
+  InSession(entry, [=](Session& session) { session.db.RunAsGroup([&] { procedure(session); }); });
 }
 
 void AsLoanPolicy(std::string_view name) {
-  InSession(
-      [=](Session& session) { session.db.RunAsGroup([&] { RunLoanPolicy(session, name); }); });
+  InSession(name, [=](Session& session) {
+    session.db.RunAsGroup([&] { RunLoanPolicy(session, name); });
+  });
 }
 
 // A caller that holds no transaction is lent one, so that a rollback has something to act on. If
@@ -46,20 +49,23 @@ void SettleInTransaction(Session& session) {
 }  // namespace
 
 void KEVO_INIT(const KevoErrorHandler* errors, const KevoSettings* settings) {
-  kevo::Module::Loaded().Init(errors, settings);
+  kevo::AtTheEdge("KEVO_INIT", [=] { kevo::Module::Loaded().Init(errors, settings); });
 }
-void KEVO_KILL() { kevo::Module::Loaded().Kill(); }
+void KEVO_KILL() {
+  kevo::AtTheEdge("KEVO_KILL", [] { kevo::Module::Loaded().Kill(); });
+}
 
 void LIQ2601(const char* request) {
-  InSession([=](Session& session) { kevo::LIQ2601(session, request == nullptr ? "" : request); });
+  InSession("LIQ2601",
+            [=](Session& session) { kevo::LIQ2601(session, request == nullptr ? "" : request); });
 }
-void KEVO_WINCIERRE() { InSession(kevo::WINCIERRE); }
-void RIVO_PROCQTX() { InSession(kevo::PROCQTX); }
+void KEVO_WINCIERRE() { InSession("KEVO_WINCIERRE", kevo::WINCIERRE); }
+void RIVO_PROCQTX() { InSession("RIVO_PROCQTX", kevo::PROCQTX); }
 
 #define PROCESS(name) \
-  void name() { AsOneGroup(kevo::name); }
+  void name() { AsOneGroup(#name, kevo::name); }
 #define LOAN_POLICY(name) \
   void name() { AsLoanPolicy(#name); }
 #include "frame/processes.def"
 
-void DACA() { InSession(SettleInTransaction); }
+void DACA() { InSession("DACA", SettleInTransaction); }

@@ -28,6 +28,9 @@ bool FaultyDriver::Strikes() {
 
 Status FaultyDriver::Run(const Statement& statement, Reply& reply) {
   ++sent_[std::string(statement.text)];
+  if (!throw_fragment_.empty() && statement.text.find(throw_fragment_) != std::string::npos) {
+    throw std::bad_alloc();
+  }
   const bool matches = !fragment_.empty() && statement.text.find(fragment_) != std::string::npos;
   struck_ |= matches;
   return matches || Strikes() ? Fault() : real_->Run(statement, reply);

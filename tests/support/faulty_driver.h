@@ -20,9 +20,12 @@ class FaultyDriver final : public Driver {
   void FailOperation(int nth, Persistence persistence);
   // Fails every statement whose text holds `fragment`, such as "UPDATE EBE" or "FROM MLQ".
   void FailStatements(std::string fragment) { fragment_ = std::move(fragment); }
+  // Throws std::bad_alloc, as a driver that ran out of memory would, at each statement holding
+  // `fragment`.
+  void ThrowAtStatements(std::string fragment) { throw_fragment_ = std::move(fragment); }
   // As on a server, what was written before a fault stays: the end of a group never fails.
   void CommitEachStatement() { drops_groups_ = false; }
-  // Ends all faults. True if any struck.
+  // Ends all faults but the thrown ones. True if any struck.
   bool Heal();
 
   Driver& real() { return *real_; }
@@ -48,6 +51,7 @@ class FaultyDriver final : public Driver {
   int countdown_ = 0;
   Persistence persistence_ = kOnce;
   std::string fragment_;
+  std::string throw_fragment_;
   bool struck_ = false;
   bool drops_groups_ = true;
   std::map<std::string, int, std::less<>> sent_;

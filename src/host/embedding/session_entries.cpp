@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "frame/edge.h"
 #include "host/embedding/connection.h"
 #include "host/embedding/hosted_session.h"
 #include "kevo/session.h"
@@ -10,13 +11,6 @@ namespace {
 
 thread_local Screen no_screen;
 thread_local std::optional<HostedSession> hosted;
-thread_local std::string last_error;
-
-int Refuse(std::string reason) {
-  last_error = std::move(reason);
-  return 0;
-}
-
 std::string_view OrEmpty(const char* text) { return text == nullptr ? "" : text; }
 
 int Open(const DatabaseName& name, const std::filesystem::path& log_file) {
@@ -84,10 +78,14 @@ int MakeCurrent(Database& db, std::string_view table, std::span<const Cell> key,
   return status.ok() ? 1 : Refuse(status.Describe());
 }
 
+// Without a session, `work` does not run and the entry gives `refused`.
 template <typename Work>
-int InSession(Work work) {
-  Session* session = SessionScope::Current();
-  return session == nullptr ? Refuse("No hay una sesión abierta") : work(*session);
+auto InSession(std::string_view entry, Work work,
+               decltype(work(std::declval<Session&>())) refused) {
+  return AtTheEdge(entry, [&] {
+    Session* session = SessionOfEntry();
+    return session == nullptr ? refused : work(*session);
+  });
 }
 
 }  // namespace
@@ -97,37 +95,53 @@ using kevo::OrEmpty;
 using kevo::Session;
 
 int kevo_open_session(const char* database, const char* log_file) {
-  return kevo::Open(kevo::DatabaseName(std::string(OrEmpty(database))),
-                    kevo::LocalPath(OrEmpty(log_file)));
-}
-
-void kevo_close_session() { kevo::hosted.reset(); }
-
-int kevo_set(const char* name, const char* value) {
-  return kevo::InSession([=](Session& s) { return kevo::Set(s, OrEmpty(name), OrEmpty(value)); });
-}
-
-int kevo_make_current(const char* table, const char* const* key, size_t key_parts) {
-  std::vector<kevo::Cell> parts;
-  for (size_t i = 0; key != nullptr && i < key_parts; ++i) parts.emplace_back(OrEmpty(key[i]));
-  return kevo::InSession([&](Session& s) {
-    return kevo::MakeCurrent(s.db, OrEmpty(table), parts, s.pci, s.nom, s.cpr, s.cpc, s.tnm, s.vsy,
-                             s.pmp, s.lqe, s.emp, s.fpf);
+  return kevo::AtTheEdge("kevo_open_session", [=] {
+    return kevo::Open(kevo::DatabaseName(std::string(OrEmpty(database))),
+                      kevo::LocalPath(OrEmpty(log_file)));
   });
 }
 
+void kevo_close_session() {
+  kevo::AtTheEdge("kevo_close_session", [] { kevo::hosted.reset(); });
+}
+
+int kevo_set(const char* name, const char* value) {
+  return kevo::InSession(
+      "kevo_set", [=](Session& s) { return kevo::Set(s, OrEmpty(name), OrEmpty(value)); }, 0);
+}
+
+int kevo_make_current(const char* table, const char* const* key, size_t key_parts) {
+  return kevo::InSession(
+      "kevo_make_current",
+      [=](Session& s) {
+        std::vector<kevo::Cell> parts;
+        for (size_t i = 0; key != nullptr && i < key_parts; ++i) {
+          parts.emplace_back(OrEmpty(key[i]));
+        }
+        return kevo::MakeCurrent(s.db, OrEmpty(table), parts, s.pci, s.nom, s.cpr, s.cpc, s.tnm,
+                                 s.vsy, s.pmp, s.lqe, s.emp, s.fpf);
+      },
+      0);
+}
+
 const char* kevo_list_line(size_t index) {
-  const Session* session = kevo::SessionScope::Current();
-  if (session == nullptr || index >= session->glo.QTX.size()) return nullptr;
-  return session->glo.QTX[index].str().c_str();
+  return kevo::InSession(
+      "kevo_list_line",
+      [=](const Session& s) {
+        return index < s.glo.QTX.size() ? s.glo.QTX[index].str().c_str() : nullptr;
+      },
+      nullptr);
 }
 
 int kevo_closing_satisfactory() {
-  return kevo::InSession([](Session& s) { return s.closing_satisfactory ? 1 : 0; });
+  return kevo::InSession(
+      "kevo_closing_satisfactory", [](const Session& s) { return s.closing_satisfactory ? 1 : 0; },
+      0);
 }
 
 int kevo_failures() {
-  return kevo::InSession([](Session& s) { return s.db.failures(); });
+  return kevo::InSession(
+      "kevo_failures", [](const Session& s) { return s.db.failures(); }, -1);
 }
 
-const char* kevo_last_error() { return kevo::last_error.c_str(); }
+const char* kevo_last_error() { return kevo::LastError(); }

@@ -74,14 +74,25 @@ bool Database::RunAsGroup(const std::function<void()>& work) {
     work();
   } else if (Count(driver_->BeginGroup()).ok()) {
     in_group_ = true;
-    work();
-    if (failures_at_begin_) {
-      Count(Status::Error("Quedó una transacción abierta")).Unreported();
-      Rollback().Unreported();
+    // Whatever `work` throws is a failure that the library's edge reports; the group still ends,
+    // or the engine would hold it open for the rest of the session.
+    try {
+      work();
+    } catch (...) {
+      EndGroup();
+      throw;
     }
-    if (std::exchange(in_group_, false)) Count(driver_->EndGroup()).Unreported();
+    EndGroup();
   }
   return failures_ == before;
+}
+
+void Database::EndGroup() {
+  if (failures_at_begin_) {
+    Count(Status::Error("Quedó una transacción abierta")).Unreported();
+    Rollback().Unreported();
+  }
+  if (std::exchange(in_group_, false)) Count(driver_->EndGroup()).Unreported();
 }
 
 Status Database::MakeDurable() {

@@ -131,6 +131,7 @@ class Database {
   void OnFailure(std::function<void(const Status&)> handler) { on_failure_ = std::move(handler); }
 
  private:
+  void EndGroup();
   Status SelectRows(const Table& table, const Sql& sql, Reply& reply);
   Result<bool> AnyRow(const Table& table, const Sql& sql);
   Status InsertRow(const Table& table, Record& row);
