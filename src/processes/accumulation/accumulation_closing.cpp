@@ -39,6 +39,7 @@ class AccumulationClosing : public Process {
   void ReadClosingSettings();
   void AccumulateMovements();
   HistoryOptions OptionsOfHistories();
+  // Calls the stored procedure that the settings name for emptying the table EMPT.
   void LIMPIREMPT();
 
   AccumulationSettings settings_;

@@ -25,6 +25,7 @@ class RetirementSeverance {
   void RecordLine(const Lqd& line);
   void UpdateConsolidatedSeverance(const SeverancePayment& payment);
   Date PendingConsolidation(int year);
+  // Records the payment in the severance row of the retirement date, which is added if missing.
   void GRAB_CES(const SeverancePayment& payment, const Lqd& line);
   Ces NewRetirementRow(const Lqd& line) const;
   void Change(const Ces& before, const Ces& after);

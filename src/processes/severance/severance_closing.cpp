@@ -41,6 +41,7 @@ class SeveranceClosing : public Process {
 
   void MarkSeverancePaid();
   SeverancePayment SumSeverancePayments(const Emp& employee);
+  // Marks a pending severance row paid once the period's payment settles it.
   void ActualiceCes(const Ces& pending, const SeverancePayment& paid);
 
   void ScanRetirementLiquidations();

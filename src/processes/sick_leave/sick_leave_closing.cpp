@@ -40,7 +40,9 @@ class SickLeaveClosing : public Process {
   Paid SumIncapacityMovements(const Ine& leave);
   void AccumulateIncapacity(const Ine& leave, const Emp& employee);
   bool HasHoursLeft(const Ine& leave, const Emp& employee);
+  // Whether a vacation that this period paid in advance closes the leave.
   bool ANTICIPADAS(const Ine& leave);
+  // Closes, with its full hours, a leave that began by the employee's retirement.
   void CIERRERET(const Ine& leave, const Emp& employee);
   void Reverse();
   void RestoreIncapacity(const Pcid& entry);
@@ -130,7 +132,6 @@ bool SickLeaveClosing::HasHoursLeft(const Ine& leave, const Emp& employee) {
   return full.certain && full.hours > leave.ACUM_PAG;
 }
 
-// Whether a vacation that this period paid in advance closes the leave.
 bool SickLeaveClosing::ANTICIPADAS(const Ine& leave) {
   if (!settings_.closes_before_vacations()) return false;
   const Sql paid_now(

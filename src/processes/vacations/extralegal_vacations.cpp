@@ -15,6 +15,7 @@ void PayInMoney(Vac& vacation, const Cpr& period, int days) {
   vacation.F_FD = period.F_INI + days - 1;
 }
 
+// `paid` with `days` more taken, paid in money from the period's start if none were, and returned.
 Vac ACTUALIZA_VAC(Vac paid, const Cpr& period, int days) {
   if (paid.DIAS_T == 0) PayInMoney(paid, period, days);
   AddTo(paid.DIAS_T, days);

@@ -28,8 +28,11 @@ class ExtralegalVacations {
   template <typename Row, typename Key>
   Result<Row> FetchOrTrace(const Key& key);
   void AddExtralegalVacation(const Vac& paid, int days);
+  // The next CNS of the employee's vacations of that year; nothing after a failure.
   std::optional<int> BUSCAR_CNS(const Vac& paid);
+  // Grants the extralegal days that the concept `rules` gives an employee hired in time.
   void EXTRALEGAL_DIAS(const Emp& employee, int year, std::string_view rules);
+  // Adds the extralegal row of `anniversary` with `days`, unless the employee has it already.
   void CrearVAC(const Emp& employee, Date anniversary, int days);
 
   VacationProcess& process_;

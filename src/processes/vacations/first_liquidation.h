@@ -22,6 +22,7 @@ class FirstLiquidation {
 
  private:
   bool CountsInThisClosing(const Emp& employee) const;
+  // Whether the employee has settled movements in the period, unless the settings skip the check.
   bool VALIDAMLQ_(const Emp& employee);
   bool UpdateWithholdingPercent(Emp& employee);
   Sql MovementsOf(const Emp& employee) const;

@@ -26,6 +26,8 @@ class PeriodSettlements {
  private:
   bool AccumulatesNow(const Lqe& settlement) const;
   bool Close(const Lqe& settlement);
+  // Gives the consolidated severance the fund code of the settings, when `settlement` pays last
+  // year's severance.
   void ACTUALICECES(const Lqe& settlement);
   bool PaysLastYearsSeverance(const Lqe& settlement);
 

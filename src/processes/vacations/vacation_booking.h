@@ -20,6 +20,7 @@ class VacationBooking {
         settings_(process.settings()),
         extralegal_(extralegal) {}
 
+  // Books each chosen row, by its number, and then the day totals of every slot.
   void ACTULIZARVAC(const std::vector<int>& row_numbers);
 
  private:
@@ -31,6 +32,7 @@ class VacationBooking {
   };
   using Slot = std::tuple<std::string, int, int>;  // Employee, year and the owning row's CNS.
 
+  // Books one row's payment in money, days taken and suspension, and what is extralegal about it.
   void ACTUALIZErnormal(const Emp& employee, Vac vacation);
   // Each leaves in `vacation` the row as it is now stored, and is false after a failure.
   bool BookMoney(Vac& vacation);
@@ -38,8 +40,11 @@ class VacationBooking {
   bool BookSuspension(Vac& vacation);
   bool Book(Pcid entry, Vac& vacation, Vac booked, const Movement& movement);
 
+  // The working days between leaving and returning; nothing after a failure or for a half-dated
+  // row.
   std::optional<Decimal> DIAS_REAL(const Emp& employee, const Vac& vacation);
   Selection<Dnh> NonWorkingDays(const Emp& employee, const Vac& vacation);
+  // The day totals of the slot that `vacation` adds up in, begun at nothing.
   SlotDays& CREADIAS_(const Vac& vacation);
   void SaveVacationHistory(const Vac& vacation, const Movement& movement);
   void AddTotals(const Slot& slot, const SlotDays& days);

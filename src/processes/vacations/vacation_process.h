@@ -17,6 +17,7 @@ class VacationProcess : public Process {
 
   const VacationSettings& settings() const { return settings_; }
   const Cpr& closing_period() const { return session_.cpr; }
+  // The value of the concept's variable `name`, clipped; empty when the concept has none.
   std::string VARCPTGEN(std::string_view concept_code, std::string_view name) {
     return concept_variables_.VARCPTGEN(concept_code, name);
   }

@@ -33,6 +33,8 @@ bool Returns(Date back, const Cpr& period) {
   return back >= period.F_INI && (back <= period.F_FIN || on_the_31st);
 }
 
+// The row on leave or, when its return falls within the period, returned; untied from its pay
+// period where the settings say so.
 Vac moverestado1(Vac vacation, const Cpr& period, const VacationSettings& settings) {
   vacation.ESTADO = EndsAsItStarts(vacation.F_REG_R, period, settings) ? kReturned : kOnLeave;
   vacation.IND_VAC.clear();

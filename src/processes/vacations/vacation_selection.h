@@ -21,8 +21,10 @@ class VacationSelection {
   const std::vector<int>& chosen() const { return qvac_; }
 
  private:
+  // Chooses the row when it is payable now and has something to book.
   void SIGE_VAC(const Vac& vacation);
   bool IsPayableNow(const Vac& vacation);
+  // The first day of the pay period that the row is tied to; nothing when the calendar lacks it.
   std::optional<Date> Leer_periodo_VAC(const Vac& vacation);
   std::map<std::string, Date> ReadPeriodStarts();
 
