@@ -47,6 +47,7 @@ class LoanPolicy : public Process {
 
  private:
   InstalmentJournal instalments_;
+  // The setting "CPRES:Especie": exactly "S" also takes the movements paid in kind (state "2").
   Text<5> Especie_;
 };
 

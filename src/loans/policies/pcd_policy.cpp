@@ -31,6 +31,8 @@ class PcdPolicy : public LoanPolicy {
   Settings ReadPolicySettings();
   InstalmentPlan::Options PlanOptions() const;
   void Close();
+  // In a normal closing, marks "2" each paid loan of another payroll's employees that its form of
+  // payment does not repay through the payroll.
   void VERGENPAGOS();
   void MarkOtherPayment(const Msp& loan);
   void CloseLoan(const Msp& loan) override;
