@@ -16,6 +16,7 @@ class Validation {
   void CheckRequiredIndices(const LedgerLine& line);
   void CheckExtraIndices(const LedgerLine& line);
   void CheckIndexValues(const LedgerLine& line);
+  // Whether `value` exists for the analysis index, in the company's own values where it has them.
   bool BUSCAR_DTS(std::string_view index, std::string_view value);
   void ReportIndex(const LedgerLine& line, const std::string& text, std::string_view remark = "");
   void Report(const std::string& logged, const std::string& reported);

@@ -18,8 +18,11 @@ class AccountingReversal {
   bool clean() const { return run_.db().failures() == failures_at_start_; }
   bool PostedToAnotherMonth();
   bool CheckPaidInvoices();
+  // Deletes the run's payables with their instalments.
   void BORRAR_FCT();
+  // Deletes the run's voucher lines and then, unless that failed, their headers.
   void BORRAR_MCP();
+  // Deletes the period's run-register rows of this process and of the voucher procedure.
   void BORRAR_PCID();
   Sql InEitherMonth(SqlText<0> table) const;
   Sql Payables() const;

@@ -16,6 +16,7 @@ class FinancialAccounting : public AccountingRun {
   using AccountingRun::AccountingRun;
 
   void Run();
+  // Logs how long the run took and shows the voucher report.
   void FINALIZA();
 
  private:
@@ -28,6 +29,7 @@ class FinancialAccounting : public AccountingRun {
   bool in_division_mode() const { return SameWord(glo_.TRCINDICECIA, "DIVISION"); }
   bool Prepare();
   bool ChooseDivision();
+  // Finds the one division of the payroll's active employees; false when there are several or none.
   bool BUSCARDIV();
   bool SkipsPeriod();
   bool CheckAlreadyPosted();

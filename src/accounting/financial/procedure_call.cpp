@@ -17,8 +17,12 @@ class ProcedureCall {
 
  private:
   Sql Statement(const Identifier& name) const;
+  // Whether the voucher procedure finished well: its vouchers balance, or it left no mark and did
+  // not fail.
   bool VALIDAPROC(const Status& called);
+  // Whether the voucher procedure left its mark in the run register.
   bool BUSCARPCID(const Sql& completion);
+  // Whether the run has vouchers and each balances; the first that does not undoes them all.
   bool VALIDAMCP();
   bool Balances(const Mcp& header);
   void Accept(const Mcp& header);

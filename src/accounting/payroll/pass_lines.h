@@ -25,6 +25,7 @@ class PassLines {
 
   Decimal debits() const { return debits_; }
   Decimal credits() const { return credits_; }
+  // The pass's lines, summed by key for the vouchers.
   const LedgerLines& MCPTXT() const { return MCPTXT_; }
 
  private:

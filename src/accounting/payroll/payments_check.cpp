@@ -58,6 +58,7 @@ class SumReader {
   bool traced_;
 };
 
+// The period's net pay beside what its cheques and transfers add up to.
 Totals VERIFICA_NOMINA(AccountingRun& run) {
   const PayrollPeriod& period = run.period();
   SumReader reader(run, run.tracing());

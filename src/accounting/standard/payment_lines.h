@@ -35,6 +35,8 @@ class PaymentLines {
   void ReportMissingDate(const Payment& payment);
   bool WriteLines(Current& current);
   Mcn CommonColumns(const Payment& payment, const Emp& employee);
+  // Writes the line of one side of an employee's payment, to the employee's third party; false
+  // after a failure.
   bool CREA_CPBTECHQEMPLEADO(Current& current, std::string_view side, Mcn& line);
 
   void LoadPassThirdParty(const Payment& payment);
