@@ -57,6 +57,7 @@ class Settlement : public Procedure {
     return header().NROCONTRATO.empty() ? employee().NROCONTRATO : header().NROCONTRATO;
   }
 
+  // The value of the concept's variable `name`, clipped; empty when the concept has none.
   std::string VARCPTGEN(std::string_view concept_code, std::string_view name) {
     return concept_variables_.VARCPTGEN(concept_code, name);
   }

@@ -18,8 +18,10 @@ int O_LASTDAY(Date date);
 // The salary row that the employee names, or else the employee's latest.
 Result<Hsl> O_CNSHSL(Database& db, const Emp& employee);
 
-// Both factors are 1 unless a table says otherwise.
+// The factor of `factor_code` in FAC; 1 when it has none.
 Decimal O_FACTOR(Database& db, std::string_view factor_code);
+// The factor of a pair of codes in FHS, for the employee or else for everyone; 1 when neither has
+// one.
 Decimal O_FCTHSL(Database& db, std::string_view employee, std::string_view code_b,
                  std::string_view code_a);
 

@@ -10,10 +10,12 @@
 
 namespace kevo {
 
-// Choose a payroll, one of a payroll's periods, and one of a company's accounting periods.
+// The payroll that the user chooses; nothing when the user cancels or may only look.
 std::optional<Nom> SLCNOM(Database& db, Screen& screen, bool view_only);
+// The period of `payroll` that the user chooses, likewise.
 std::optional<Cpr> SLCCPR(Database& db, Screen& screen, const PayrollPeriod& payroll,
                           bool view_only);
+// The accounting period of `company` that the user chooses, likewise.
 std::optional<Cpc> BRWCPC(Database& db, Screen& screen, std::string_view company, bool view_only);
 
 // The process table, where a process is marked inactive or for reversal.

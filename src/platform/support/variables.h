@@ -55,7 +55,7 @@ class ConceptVariables {
  public:
   explicit ConceptVariables(Database& db) : db_(db) {}
 
-  // Clipped; empty when the concept has no such variable.
+  // The value of the concept's variable `name`, clipped; empty when the concept has none.
   std::string VARCPTGEN(std::string_view concept_code, std::string_view name);
 
  private:

@@ -39,6 +39,7 @@ class PaymentDocument {
   void Run();
 
  private:
+  // Writes the transfer that pays the net of the session's settlement.
   void CREAR_CHQT();
   std::optional<NetPayment> Prepare();
   AnalysisIndices FilterImputationIndices(const Ipf& imputation);
