@@ -1,6 +1,7 @@
 // The C entries, as a host calls them.
 
 #include "frame/module.h"
+#include "host/embedding/connection.h"
 #include "kevo/kevo.h"
 #include "kevo/session.h"
 #include "tests/support/test_company.h"
@@ -57,6 +58,17 @@ TEST(Entries, WithoutASessionNothingRunsAndEachSaysWhy) {
     call();
     EXPECT_STREQ(kevo_last_error(), "No hay una sesión abierta");
   }
+}
+
+TEST(Entries, TheLogIsNeitherTheDatabaseNorOneOfItsFiles) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(CreateDatabase(DatabaseName("a.db")));
+  for (const char* log : {"a.db", "./a.db", "a.db-wal", "a.db-shm", "a.db-journal"}) {
+    EXPECT_FALSE(kevo_open_session("a.db", log)) << log;
+    EXPECT_THAT(kevo_last_error(), HasSubstr("es un archivo de la base de datos")) << log;
+  }
+  EXPECT_TRUE(kevo_open_session("a.db", "a.db.log")) << kevo_last_error();
+  kevo_close_session();
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
       {kClose + " --only CEMBA,CEMBO", 2, "CEMBO no es un proceso"},
       {kClose + " --log .", 2, "No se puede escribir el registro"},
       {kClose + " --log a.db", 2, "No se puede escribir el registro"},
+      {kClose + " --log a.db-wal", 2, "No se puede escribir el registro"},
+      {kClose + " --log ./a.db-shm", 2, "No se puede escribir el registro"},
+      {kClose + " --log a.db-journal", 2, "No se puede escribir el registro"},
       {"sample --db none.db --employees 0", 2, "--employees"},
   };
   const Snapshot before = Tables();

@@ -15,6 +15,9 @@ std::string_view OrEmpty(const char* text) { return text == nullptr ? "" : text;
 
 int Open(const DatabaseName& name, const std::filesystem::path& log_file) {
   hosted.reset();
+  if (const Status usable = CheckLogFile(name, log_file); usable.failed()) {
+    return Refuse(usable.detail());
+  }
   Result<std::unique_ptr<Database>> db = OpenDatabase(name);
   if (!db) return Refuse(db.status().detail());
   if (hosted.emplace(std::move(*db), no_screen, log_file).session().rru.Open()) return 1;

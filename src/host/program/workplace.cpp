@@ -81,8 +81,10 @@ ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
     return Complain(kRefused, Concat("Otro cierre o liquidación está usando ", name.shown()));
   }
   TextFile& log = hosted_.emplace(std::move(*db), screen, LogFile(options, name)).session().rru;
-  std::error_code ignored;
-  if (std::filesystem::equivalent(log.path(), LocalPath(name.shown()), ignored) || !log.Open()) {
+  if (const Status usable = CheckLogFile(name, log.path()); usable.failed()) {
+    return Complain(kUnusable, usable.detail());
+  }
+  if (!log.Open()) {
     return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string()));
   }
   log_start_ = host == Host::kWeb ? log.size() : 0;  // A closing on screen begins its log anew.
