@@ -78,6 +78,27 @@ TEST(Adjustments, StayPendingWhenThePayrollTypeHasNoHours) {
   EXPECT_EQ(company.Only<Aje>().ESTADO, "");
 }
 
+TEST(Adjustments, AreNotMadeUnderARowNumberBeyondItsColumn) {
+  const struct {
+    Sql highest;
+    const Table& table;
+    const char* tag;
+  } kCases[] = {
+      {Sql("INSERT INTO ACU (ID) VALUES (2147483647)"), Acu::table(), "ADDACU"},
+      {Sql("INSERT INTO MLQ (CNSMLQ) VALUES (2147483647)"), Mlq::table(), "ADDMLQ"},
+  };
+  for (const auto& [highest, table, tag] : kCases) {
+    SCOPED_TRACE(tag);
+    TestCompany company;
+    AddAdjustment(company);
+    company.Execute(highest);
+    EXPECT_FALSE(company.Close({"CAJUS"}));
+    EXPECT_THAT(company.log(), HasSubstr("Valor no válido en "));
+    EXPECT_THAT(company.Tags(), Not(Contains(tag)));
+    EXPECT_EQ(company.db.CountRows(table), 1);
+  }
+}
+
 TEST(Adjustments, UndoOnlyTheirOwnRowsWhateverFails) {
   TestCompany company;
   AddAdjustment(company, {}, {{"ESTADO", Null()}});

@@ -28,7 +28,7 @@ void Fill(const Table& table, Record& row, const Fields& fields) {
     std::size_t position = 0;
     const Cell cell = field.cell.Read(position);
     const Column* column = table.Find(field.column);
-    ASSERT_TRUE(column != nullptr && column->Accepts(cell)) << table.name << "." << field.column;
+    ASSERT_TRUE(column != nullptr && column->Fits(cell)) << table.name << "." << field.column;
     column->Set(row, cell);
   }
 }

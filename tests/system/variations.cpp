@@ -46,10 +46,10 @@ const std::vector<std::string_view> kTraceSwitches = {
 };
 
 const std::vector<Variation> kStartingStates = {
-    {"EMP",  {"APELLIDO = 'D''Ávila \"Ñ\" 100%; --'", "NOMBRE = printf('%.200c', 'x') || 'é'",
+    {"EMP",  {"APELLIDO = 'D''Ávila \"Ñ\" 100%; --'", "NOMBRE = printf('%.159c', 'x') || 'é'",
               "NROCONTRATO = ''", "CLASE_DNH = 'M'", "PROCEDIMTO = '2', PORC_RFTE = 3.5",
               "TIPO_NOM = 'M', CLASE_NOM = 'X'"}},
-    {"CPT",  {"DESCRIPCION = 'Año d''or ' || printf('%.70c', 'x')"}},
+    {"CPT",  {"DESCRIPCION = 'Año d''or ' || printf('%.51c', 'x')"}},
     {"PMP",  {"DEL_PREST = 'S'", "GEN_AUX = ''"}},
     {"MAM",  {"DLL_ABO = 'PACCT'", "DLL_ABO = 'PATKP'", "DLL_ABO = 'PAFIN'", "DLL_ABO = 'PAP96'"}},
     {"CMP",  {"CPTO_KC = '2007'", "CPTO_S = '2005'", "CPTO_PAG = '1200'"}},

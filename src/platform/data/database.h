@@ -135,6 +135,7 @@ class Database {
   Status SelectRows(const Table& table, const Sql& sql, Reply& reply);
   Result<bool> AnyRow(const Table& table, const Sql& sql);
   Status InsertRow(const Table& table, Record& row);
+  Status TakeRowNumber(const Table& table, const Column& number, std::int64_t given, Record& row);
   Result<bool> InsertRowIfAbsent(const Table& table, Record& row);
   Status UpdateRow(const Table& table, const Record& before, const Record& after);
   Result<bool> WriteChanges(const Table& table, const Record& before, const Record& after,

@@ -6,18 +6,16 @@
 namespace kevo {
 namespace {
 
-Status Unfit(const Column& column, const Cell& cell) {
-  return Status::Error(Concat("Valor no válido en ", column.name, ": ", CellText(cell)));
-}
-
-// Reading an amount or a date that makes no sense as 0 would turn it into a wrong result.
+// Reading a value that the row cannot hold, as 0 or cut to the column's width, would turn it into
+// a wrong result. The scalar table's texts alone are cut where they end.
 Status CheckCells(const Table& table, const Reply& reply) {
+  if (&table == &Wdum::table()) return {};
   std::size_t position = 0;
   for (std::size_t row = 0; row < reply.rows(); ++row) {
     for (std::size_t i = 0; i < reply.width; ++i) {
       const Cell cell = reply.cells.Read(position);
-      if (i >= table.columns.size() || table.columns[i].Accepts(cell)) continue;
-      return Unfit(table.columns[i], cell);
+      if (i >= table.columns.size() || table.columns[i].Fits(cell)) continue;
+      return table.columns[i].CheckFits(cell);
     }
   }
   return {};
@@ -83,16 +81,29 @@ Status Database::InsertRow(const Table& table, Record& row) {
   for (const Column& column : table.columns) {
     if (&column == number) continue;
     const Cell& value = values.emplace_back(column.Get(row));
-    if (!column.Accepts(value)) return Located(Unfit(column, value), table, text);
+    if (!column.Fits(value)) return Located(column.CheckFits(value), table, text);
   }
   Reply reply;
   Status status = driver_->Run({text, values, &table, number != nullptr}, reply);
-  if (status.ok() && number != nullptr) {
-    number->Set(row, reply.row_number);
-    last_numbered_ = &table;
-    last_row_number_ = static_cast<int>(reply.row_number);
-  }
+  if (status.ok() && number != nullptr)
+    status = TakeRowNumber(table, *number, reply.row_number, row);
   return Located(std::move(status), table, text);
+}
+
+// Known by a number that its column cannot hold, the row could be mistaken for another: it is taken
+// out again, and the insert fails.
+Status Database::TakeRowNumber(const Table& table, const Column& number, std::int64_t given,
+                               Record& row) {
+  const Cell cell = ToCell(given);
+  if (Status fits = number.CheckFits(cell); fits.failed()) {
+    Reply reply;
+    driver_->Run({StatementsOf(table).remove, {&cell, 1}}, reply).Unreported();
+    return fits;
+  }
+  number.Set(row, cell);
+  last_numbered_ = &table;
+  last_row_number_ = static_cast<int>(given);
+  return {};
 }
 
 Result<bool> Database::InsertRowIfAbsent(const Table& table, Record& row) {
@@ -117,7 +128,7 @@ Result<bool> Database::WriteChanges(const Table& table, const Record& before, co
     const Cell old_value = column.Get(before);
     const Cell value = column.Get(after);
     if (value == old_value) continue;
-    if (!column.Accepts(value)) return Count(Located(Unfit(column, value), table, ""));
+    if (!column.Fits(value)) return Count(Located(column.CheckFits(value), table, ""));
     assignments += Concat(values.empty() ? "" : ", ", column.name, " = ?");
     values.push_back(value);
     if (!if_unchanged) continue;

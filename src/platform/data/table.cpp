@@ -1,10 +1,13 @@
 #include "platform/data/table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 
 namespace kevo {
@@ -38,9 +41,22 @@ std::optional<Date> DateIn(const Cell& cell) {
   return std::nullopt;
 }
 
+// Whole numbers beyond the range are cut to it, as a key to fetch by may be.
+int WholeIn(const Cell& cell) {
+  constexpr double kLimit = std::numeric_limits<int>::max();
+  const double number = NumberIn(cell).value_or(0);
+  return std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, -kLimit, kLimit));
+}
+
 bool IsNumberWithin(const Cell& cell, double limit) {
   const std::optional<double> number = NumberIn(cell);
   return number && std::abs(*number) <= limit;
+}
+
+bool IsTextWithin(const Cell& cell, std::size_t width) {
+  const std::string spelled = CellText(cell);
+  const std::string_view text = Clip(spelled);
+  return Left(text, width).size() == text.size();
 }
 
 }  // namespace
@@ -71,17 +87,28 @@ void Column::Set(Record& row, const Cell& cell) const {
       return At<AnyText>(row, offset).Assign(CellText(cell), width);
     case kAmount: At<double>(row, offset) = NumberIn(cell).value_or(0); return;
     case kDate: At<Date>(row, offset) = DateIn(cell).value_or(Date()); return;
-    default: At<int>(row, offset) = static_cast<int>(NumberIn(cell).value_or(0));
+    default: At<int>(row, offset) = WholeIn(cell);
   }
 }
 
-bool Column::Accepts(const Cell& cell) const {
+bool Column::Fits(const Cell& cell) const {
   switch (type) {
-    case kText: return true;
+    case kText: return IsTextWithin(cell, width);
     case kAmount: return IsNumberWithin(cell, Decimal::kGreatestAmount);
     case kDate: return DateIn(cell).has_value();
     default: return IsNumberWithin(cell, std::numeric_limits<int>::max());
   }
+}
+
+Status Column::CheckFits(const Cell& cell) const {
+  if (Fits(cell)) return {};
+  return Status::Error(Concat("Valor no válido en ", name, ": ", CellText(cell)));
+}
+
+void Table::Add(Column column) {
+  if (columns.size() == kMostColumns) std::abort();
+  column.position = columns.size();
+  columns.push_back(column);
 }
 
 const Column* Table::Find(std::string_view column) const {

@@ -14,7 +14,7 @@ class Describer {
   void Add(std::string_view name, Column::Type type, const void* member, std::size_t width = 0) {
     const auto offset = static_cast<const char*>(member) - reinterpret_cast<const char*>(&sample_);
     if (type == Column::kRowNumber) table_.key = {table_.columns.size()};
-    table_.columns.push_back({name, type, width, table_.columns.size(), offset});
+    table_.Add({.name = name, .type = type, .width = width, .offset = offset});
   }
   void SetKey(std::string_view names) { table_.key = Positions(names); }
   void AddIndex(std::string_view names, bool unique) {

@@ -114,7 +114,11 @@ std::optional<int> ExtralegalVacations::BUSCAR_CNS(const Vac& paid) {
                      paid.EMPLEADO, paid.ANO));
   process_.StopOnFailure(highest.status(), Stops("{error} WDUM VAC {detail}"));
   if (!highest) return std::nullopt;
-  return (std::max(*highest, Decimal()) + 1).ToInt();
+  const Decimal next = std::max(*highest, Decimal()) + 1;
+  const Status fits = db_.Count(Vac::table().Find("CNS")->CheckFits(ToCell(next)));
+  process_.StopOnFailure(fits, Stops("{error} WDUM VAC {detail}"));
+  if (fits.failed()) return std::nullopt;
+  return next.ToInt();
 }
 
 void ExtralegalVacations::VALIDA_VAC_EXT(const Emp& employee, const Vac& vacation,

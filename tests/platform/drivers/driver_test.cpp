@@ -102,6 +102,24 @@ TEST_P(DriverTest, AValueThatMakesNoSenseIsAFailureNotAZero) {
   EXPECT_EQ(db.failures(), 2);
 }
 
+TEST_P(DriverTest, ATextWiderThanItsColumnIsAFailureNotCut) {
+  company.Execute(Sql("INSERT INTO CPT (CONCEPTO, DESCRIPCION) VALUES ('1001X', 'Sueldo')"));
+  // A list read through the scalar table takes the text as it is.
+  EXPECT_THAT(Values(Sql("SELECT CONCEPTO FROM CPT")), ElementsAre("1001X"));
+  EXPECT_TRUE(db.Select<Cpt>(Sql("SELECT * FROM CPT")).failed());
+  EXPECT_EQ(db.failures(), 1);
+  EXPECT_THAT(db.last_failure().detail(), HasSubstr("Valor no válido en CONCEPTO: 1001X"));
+}
+
+TEST_P(DriverTest, ARowNumberBeyondItsColumnIsAFailedInsertThatLeavesNoRow) {
+  company.Add<Mlq>({{"CNSMLQ", 2147483647}});
+  Mlq next;
+  EXPECT_TRUE(db.Insert(next).failed());
+  EXPECT_EQ(next.CNSMLQ, 0);
+  EXPECT_EQ(db.CountRows(Mlq::table()), 1);
+  EXPECT_EQ(db.failures(), 1);
+}
+
 TEST_P(DriverTest, SumsAreDecimal) {
   EXPECT_EQ(*db.Scalar(Sql("SELECT SUM(VALOR) FROM EXV")), 0);
   for (const double value : {1e14, 0.1, 0.2, -1e14}) company.Add<Exv>({{"VALOR", value}});
