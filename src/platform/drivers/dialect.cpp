@@ -54,9 +54,10 @@ std::size_t EndOfTerm(const Tokens& tokens, std::size_t at,
   return at;
 }
 
-void MoveTopToLimit(Tokens& tokens) {
+void RewriteTop(Tokens& tokens, const Dialect& dialect) {
   if (!Is(tokens, 0, "SELECT") || !Is(tokens, 1, "TOP") || tokens.size() < 3) return;
-  tokens[1] = "LIMIT";
+  tokens[1] = dialect.takes_first ? "FIRST" : "LIMIT";
+  if (dialect.takes_first) return;
   std::rotate(tokens.begin() + 1, tokens.begin() + 3, tokens.end());
 }
 
@@ -112,7 +113,7 @@ void ReplaceServerNames(Tokens& tokens, const Dialect& dialect) {
 
 std::string Rewrite(std::string_view statement, const Dialect& dialect) {
   Tokens tokens = Split(statement);
-  MoveTopToLimit(tokens);
+  RewriteTop(tokens, dialect);
   AddFromToDelete(tokens);
   UnqualifyAssignedColumns(tokens);
   CallWithBrackets(tokens);
@@ -128,6 +129,19 @@ std::optional<std::string> CalledProcedure(std::string_view statement) {
   const Tokens tokens = Split(statement);
   if (!IsCall(tokens)) return std::nullopt;
   return Upper(Unqualified(tokens[1]));
+}
+
+std::string CallEscape(std::string_view statement) {
+  Tokens tokens = Split(statement);
+  if (!IsCall(tokens)) return std::string(statement);
+  CallWithBrackets(tokens);
+  std::string arguments;
+  for (std::size_t at = 3; at + 1 < tokens.size(); ++at) {
+    const bool starts_term = arguments.empty() || arguments.ends_with(' ');
+    arguments += tokens[at] == "," ? ", " : Concat(starts_term ? "" : " ", tokens[at]);
+  }
+  if (arguments.empty()) return Concat("{call ", tokens[1], "}");
+  return Concat("{call ", tokens[1], "(", arguments, ")}");
 }
 
 bool WritesApartFrom(std::string_view statement, std::span<const Table* const> tables) {

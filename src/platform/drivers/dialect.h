@@ -23,6 +23,8 @@ struct Dialect {
   std::span<const Wrapping> wrappings = {};
   // The engine sorts NULL after every value unless it is told otherwise.
   bool sorts_null_last = false;
+  // The engine takes the first rows by FIRST n where TOP n stands, not by LIMIT n at the end.
+  bool takes_first = false;
 };
 
 // Rewrites TOP n, DELETE without FROM, qualified columns in SET, EXEC, "dbo." and the view of
@@ -31,6 +33,10 @@ std::string Rewrite(std::string_view statement, const Dialect& dialect);
 
 // The procedure that an EXEC or CALL names, in capitals and without its schema.
 std::optional<std::string> CalledProcedure(std::string_view statement);
+
+// An EXEC or CALL as the ODBC escape "{call name(arguments)}", which each ODBC driver turns into
+// its server's own call.
+std::string CallEscape(std::string_view statement);
 
 // Whether `statement` is an INSERT, UPDATE or DELETE that names none of `tables`.
 bool WritesApartFrom(std::string_view statement, std::span<const Table* const> tables);

@@ -1,10 +1,22 @@
+#include "platform/drivers/dialect.h"
 #include "platform/drivers/odbc/engine.h"
 #include "platform/runtime/format.h"
 
 namespace kevo {
 namespace {
 
-std::string Translate(const Statement& statement) { return std::string(statement.text); }
+// The catalogue keeps names in small letters, and Information_Schema is not always installed.
+constexpr Dialect kDialect = {
+    .columns_view =
+        "(SELECT UPPER(t.tabname) AS TABLE_NAME, UPPER(c.colname) AS COLUMN_NAME"
+        " FROM systables t, syscolumns c WHERE c.tabid = t.tabid) c",
+    .takes_first = true};
+
+// The server knows neither EXEC nor CALL outside its own routines.
+std::string Translate(const Statement& statement) {
+  std::string text = Rewrite(statement.text, kDialect);
+  return CalledProcedure(text) ? CallEscape(text) : text;
+}
 
 // Statements go as they are, so it is the type of an amount that makes SUM add decimals.
 std::string Definition(const Column& column) {

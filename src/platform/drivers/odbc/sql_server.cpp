@@ -1,10 +1,16 @@
+#include "platform/drivers/dialect.h"
 #include "platform/drivers/odbc/engine.h"
 #include "platform/runtime/format.h"
 
 namespace kevo {
 namespace {
 
+// Wider than this a text has no width of its own on the server.
+constexpr std::size_t kWidestText = 4000;
+
+// CALL is no T-SQL, and the escape serves both forms of the module's call.
 std::string Translate(const Statement& statement) {
+  if (CalledProcedure(statement.text)) return CallEscape(statement.text);
   if (statement.wants_row_number) return Concat(statement.text, "; SELECT SCOPE_IDENTITY()");
   if (!GivesRowNumber(statement)) return std::string(statement.text);
   const std::string allow = Concat("SET IDENTITY_INSERT ", statement.inserts_into->name);
@@ -15,7 +21,9 @@ std::string Translate(const Statement& statement) {
 std::string Definition(const Column& column) {
   switch (column.type) {
     case Column::kText:
-      return Concat("NVARCHAR(", column.width, ") COLLATE Latin1_General_BIN2 DEFAULT ''");
+      return Concat("NVARCHAR(",
+                    column.width > kWidestText ? std::string("MAX") : Concat(column.width),
+                    ") COLLATE Latin1_General_BIN2 DEFAULT ''");
     case Column::kAmount: return "DECIMAL(22, 6) DEFAULT 0";
     case Column::kDate: return "DATE DEFAULT NULL";
     case Column::kRowNumber: return "INTEGER IDENTITY";
