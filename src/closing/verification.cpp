@@ -8,6 +8,7 @@ namespace kevo {
 namespace {
 
 bool IsSatisfactory(Session& session, const QueuedProcess& queued) {
+  if (session.db.lost()) return false;  // Each look would fail, and bury the reason once more.
   const Result<bool> ran = ProcessRan(session, queued.PROCESO);
   if (!*ran) {
     session.Log(RunOfProcess(session, queued.PROCESO), " FALLO HAYPCID# ", 0, " GLO:REVERSAR ",

@@ -20,18 +20,25 @@ void Session::Inform(std::string text, std::string caption, Icon icon) {
 }
 
 void Session::Stop(std::string_view text) {
-  if (interactive() && screen.attended()) return screen.Stop(text);
-  Log(text);
+  if (!interactive() || !screen.attended()) return Log(text);
+  if (Hushed()) return;
+  screen.Stop(text);
+  NoteWhatWasSaid();
 }
 
 void Session::CopyAndStop(std::string_view clipboard, std::string_view text) {
-  if (interactive()) screen.CopyToClipboard(clipboard);
+  if (interactive() && !Hushed()) screen.CopyToClipboard(clipboard);
   Stop(text);
 }
 
 void Session::LogAndStop(std::string_view clipboard, std::string_view line) {
-  Log(line);
-  if (interactive() && screen.attended()) CopyAndStop(clipboard, line);
+  if (Hushed()) return;
+  rru.Append(line);
+  if (interactive() && screen.attended()) {
+    screen.CopyToClipboard(clipboard);
+    screen.Stop(line);
+  }
+  NoteWhatWasSaid();
 }
 
 Status Session::FetchPeriod() {

@@ -40,7 +40,9 @@ struct Session {
 
   template <typename... Pieces>
   void Log(const Pieces&... pieces) {
+    if (Hushed()) return;
     rru.Append(Concat(pieces...));
+    NoteWhatWasSaid();
   }
 
   // Logs a fault that no statement reported, such as a zero divisor, and counts it as a failure.
@@ -61,6 +63,12 @@ struct Session {
   void CopyAndStop(std::string_view clipboard, std::string_view text);
   // Logs `line`, and interactively also does CopyAndStop with it.
   void LogAndStop(std::string_view clipboard, std::string_view line);
+
+  // Once the connection is lost every statement fails, and after the first thing that a procedure
+  // says of it, all that it would go on to say or show only repeats that and buries it. So it says
+  // nothing more, until the outermost procedure has ended.
+  bool Hushed() const { return procedures_running > 0 && loss_told && db.lost(); }
+  void NoteWhatWasSaid() { loss_told = loss_told || (procedures_running > 0 && db.lost()); }
 
   // Makes the calendar row of the context's period current; a blank one when there is none.
   Status FetchPeriod();
@@ -94,6 +102,8 @@ struct Session {
   bool closing_started = false;       // Whether the latest LIQ2601 came to start a closing.
   bool closing_satisfactory = false;  // How the latest closing or reversal ended.
   bool settlement_unpaid = false;     // The latest DACA could not make the cheque that was due.
+  int procedures_running = 0;         // Nested when one procedure calls another.
+  bool loss_told = false;             // Since the outermost one started.
 };
 
 }  // namespace kevo

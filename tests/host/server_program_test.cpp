@@ -66,6 +66,24 @@ TEST_F(ServerProgramTest, AClosingThatLosesItsConnectionLeavesThePeriodOpenAndCa
   EXPECT_EQ(Kevo(kClose + " --only CEMBA").status, 0);
 }
 
+TEST_F(ServerProgramTest, AClosingStopsOnceItsConnectionIsLostAndSaysWhy) {
+  ASSERT_EQ(Kevo("sample --employees 60").status, 0);
+  Database db(server.Connect());
+  ASSERT_TRUE(db.Execute(
+      Sql("CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF (SELECT COUNT(*)"
+          " FROM HCC) = 5 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW;"
+          " END'; CREATE TRIGGER cut BEFORE INSERT ON HCC FOR EACH ROW EXECUTE FUNCTION cut()")));
+
+  const ProgramRun lost = Kevo(kClose + " --only CACUM,CEMBA");
+  EXPECT_EQ(lost.status, 1);
+  EXPECT_THAT(lost.output, HasSubstr("Se perdió la conexión con el servidor"));
+  EXPECT_THAT(lost.output, Not(HasSubstr("líneas anteriores")));
+  const Lines log = ReadLines("kevo.log");
+  EXPECT_EQ(
+      std::ranges::count_if(log, [](const auto& line) { return line.starts_with("error en"); }), 1);
+  EXPECT_THAT(log, Not(Contains(HasSubstr("EJECUTAR PROCESO CEMBA"))));
+}
+
 TEST_F(ServerProgramTest, APeriodIsClosedByOneConnectionAtATime) {
   ASSERT_EQ(Kevo("sample --employees 3").status, 0);
   Database db(server.Connect());

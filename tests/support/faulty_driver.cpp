@@ -3,11 +3,6 @@
 #include <utility>
 
 namespace kevo {
-namespace {
-
-Status Fault() { return Status::Error("injected fault"); }
-
-}  // namespace
 
 void FaultyDriver::FailOperation(int nth, Persistence persistence) {
   countdown_ = nth;
@@ -20,8 +15,12 @@ bool FaultyDriver::Heal() {
   return std::exchange(struck_, false);
 }
 
+Status FaultyDriver::Fault() const {
+  return Status::Error(lost() ? "injected loss of the connection" : "injected fault");
+}
+
 bool FaultyDriver::Strikes() {
-  if (struck_ && persistence_ == kFromThenOn) return true;
+  if (struck_ && persistence_ != kOnce) return true;
   if (countdown_ == 0 || --countdown_ > 0) return false;
   return struck_ = true;
 }

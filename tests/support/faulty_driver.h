@@ -12,7 +12,8 @@ namespace kevo {
 // one that would have ended a group or transaction drops it, as the engine would.
 class FaultyDriver final : public Driver {
  public:
-  enum Persistence { kOnce, kFromThenOn };
+  // The last fails every operation from then on, as a lost connection does.
+  enum Persistence { kOnce, kFromThenOn, kConnectionLost };
 
   explicit FaultyDriver(std::unique_ptr<Driver> real) : real_(std::move(real)) {}
 
@@ -33,6 +34,7 @@ class FaultyDriver final : public Driver {
   std::map<std::string, int, std::less<>>& sent() { return sent_; }
 
   Status Run(const Statement& statement, Reply& reply) override;
+  bool lost() const override { return struck_ && persistence_ == kConnectionLost; }
   Result<std::vector<std::string>> TableNames() override { return real_->TableNames(); }
   Status CreateTable(const Table& table) override { return real_->CreateTable(table); }
   void Register(std::string_view name, StoredProcedure procedure) override {
@@ -46,6 +48,7 @@ class FaultyDriver final : public Driver {
 
  private:
   bool Strikes();
+  Status Fault() const;
 
   std::unique_ptr<Driver> real_;
   int countdown_ = 0;

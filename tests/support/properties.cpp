@@ -19,8 +19,9 @@ void ExpectClosesAgain(TestCompany& company, const Processes& processes, const S
 
 void ForEveryFault(TestCompany& company, const Snapshot& start, FaultPoints points,
                    const std::function<bool()>& attempt,
-                   const std::function<void(bool satisfactory)>& check) {
-  for (const auto persistence : {FaultyDriver::kOnce, FaultyDriver::kFromThenOn}) {
+                   const std::function<void(bool satisfactory)>& check,
+                   std::initializer_list<FaultyDriver::Persistence> persistences) {
+  for (const auto persistence : persistences) {
     for (int nth = points.first; !testing::Test::HasFailure(); nth += points.step) {
       start.Restore(company.faults.real());
       company.session.rru.Recreate();

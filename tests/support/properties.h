@@ -18,11 +18,13 @@ struct FaultPoints {
   int step = 1;
 };
 
-// Runs `attempt` from `start` with each operation failing in turn, once and from then on, and then
-// `check` with its outcome.
+// Runs `attempt` from `start` with each operation failing in turn, in each of `persistences`, and
+// then `check` with its outcome.
 void ForEveryFault(TestCompany& company, const Snapshot& start, FaultPoints points,
                    const std::function<bool()>& attempt,
-                   const std::function<void(bool satisfactory)>& check);
+                   const std::function<void(bool satisfactory)>& check,
+                   std::initializer_list<FaultyDriver::Persistence> persistences = {
+                       FaultyDriver::kOnce, FaultyDriver::kFromThenOn});
 
 // Closing changes something, reversing gives back every table, and closing again gives the first
 // result. The company is left closed.

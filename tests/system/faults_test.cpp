@@ -12,10 +12,14 @@ namespace {
 
 constexpr int kShards = 8;
 
+// The shards together fail one operation in `stride`.
+FaultPoints SpreadPoints(int shard, int stride) {
+  return {.first = 1 + shard * stride, .step = kShards * stride};
+}
+
 // Under CI the shards together fail every operation. Elsewhere they take an evenly spread few.
 FaultPoints PointsOf(int shard) {
-  const int stride = std::getenv("CI") != nullptr ? 1 : 23;
-  return {.first = 1 + shard * stride, .step = kShards * stride};
+  return SpreadPoints(shard, std::getenv("CI") != nullptr ? 1 : 23);
 }
 
 // The smallest sample that has every kind of work, with little regular pay and one cheque.
@@ -68,6 +72,23 @@ TEST_P(WholeClosingTest, PostsAllOrNothingWhereTheAccountingHasNoReversal) {
   company.faults.CommitEachStatement();
   ForEveryFault(
       company, open, PointsOf(GetParam()), [&] { return company.Close(all); }, check);
+}
+
+// Every statement fails once the connection is lost, and saying so each time would bury the reason.
+TEST_P(WholeClosingTest, StopsOnceItsConnectionIsLost) {
+  const Processes processes = SampleProcesses(company.db, "CCNIF");
+  const auto check = [&](bool satisfactory) {
+    EXPECT_FALSE(satisfactory);
+    const Lines log = ReadLines(company.session.rru.path());
+    EXPECT_LE(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                      return line.find("Error de la base de datos") != line.npos;
+                                    }),
+              3)
+        << company.log();
+  };
+  ForEveryFault(company, company.Tables(), SpreadPoints(GetParam(), 23),
+                [&] { return company.Close(processes); }, check, {FaultyDriver::kConnectionLost});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, WholeClosingTest, testing::Range(0, kShards));

@@ -43,7 +43,7 @@ class Database {
   Selection<Row> Select(const Sql& sql) {
     Reply reply;
     Status status = SelectRows(Row::table(), sql, reply);
-    return {std::move(status), std::move(reply)};
+    return {std::move(status), std::move(reply), driver_.get()};
   }
 
   // Whether such a selection has a row. At most one is read.
@@ -125,6 +125,8 @@ class Database {
   // ---- Failures
 
   int failures() const { return failures_; }
+  // Whether the connection is gone for good, so that every statement from now on fails.
+  bool lost() const { return driver_->lost(); }
   const Status& last_failure() const { return last_failure_; }
   // Counts `status` if it is a failure, and hands it back. For failures found above this class.
   Status Count(Status status);

@@ -53,6 +53,9 @@ class Driver {
   // The engine's operator for joining two texts.
   virtual std::string_view concatenation() const { return "||"; }
 
+  // Whether the connection is gone for good, so that every statement from now on fails.
+  virtual bool lost() const { return false; }
+
   virtual Result<std::vector<std::string>> TableNames() = 0;
   virtual Status CreateTable(const Table& table) = 0;
   virtual void Register(std::string_view name, StoredProcedure procedure) = 0;

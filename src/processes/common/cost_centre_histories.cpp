@@ -65,6 +65,7 @@ void CostCentreHistories::PostCostCentreHistories(std::string_view cost_centre,
 void CostCentreHistories::Write() {
   for (const auto& [cost_centre, by_concept] : Distribute(std::exchange(posted_, {}))) {
     for (const auto& [concept_code, posting] : by_concept) {
+      if (procedure_.db().lost()) return;  // Each row would fail as well, and bury the reason.
       AddPeriodCostCentreHistory(cost_centre, concept_code, posting);
       SplitMonthlyCostCentreHistory(cost_centre, concept_code, posting);
     }

@@ -9,10 +9,14 @@ Procedure::Procedure(Session& session, Clears clears)
       progress_(session),
       clears_(clears),
       failures_at_start_(session.db.failures()) {
+  if (session_.procedures_running++ == 0) session_.loss_told = false;
   ClearProgress();
 }
 
-Procedure::~Procedure() { ClearProgress(); }
+Procedure::~Procedure() {
+  ClearProgress();
+  --session_.procedures_running;
+}
 
 Decimal Procedure::Scalar(const Sql& sql) {
   const Result<Decimal> value = db_.Scalar(sql);

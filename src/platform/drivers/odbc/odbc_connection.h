@@ -23,6 +23,7 @@ class OdbcConnection {
   Status Open(std::string_view connection_string);
   // Known once it is open.
   const Engine& engine() const { return *engine_; }
+  bool lost() const { return loss_.failed(); }
 
   Status Run(const Statement& statement, Reply& reply);
   // A statement in the server's own dialect; an empty one does nothing. The result is every value

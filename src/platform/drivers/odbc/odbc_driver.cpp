@@ -25,6 +25,8 @@ class OdbcDriver final : public Driver, public NamedLocks {
 
   std::string_view concatenation() const override { return main_.engine().concatenation; }
 
+  bool lost() const override { return main_.lost(); }
+
   Result<std::vector<std::string>> TableNames() override {
     return main_.RunNative(main_.engine().table_names);
   }
