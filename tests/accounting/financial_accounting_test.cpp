@@ -65,16 +65,32 @@ TEST(FinancialAccounting, IsReversedInItsAccountingMonthWhileNothingIsPaid) {
   company.ExpectNothingPosted();
 }
 
-TEST(FinancialAccounting, AReversalThatCannotDeleteAPayableKeepsTheVouchers) {
-  for (const char* statement : {"DELETE FCTI", "DELETE FROM FCT "}) {
-    SCOPED_TRACE(statement);
+// A payable keeps its instalments and a voucher its lines, and after a failure among the payables
+// every voucher stays. The second payable is owed to another third party.
+TEST(FinancialAccounting, AReversalThatFailsLeavesEachPayableAndVoucherWhole) {
+  const struct {
+    const char* statement;
+    Ignored deleted;
+  } kCases[] = {
+      {"DELETE FCTI", {}},
+      {"DELETE FROM FCT ", {}},
+      {"DELETE MCP", {"FCT", "FCTI"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.statement);
     AccountingCompany company;
+    company.Add<Cpt>({{"CONCEPTO", "2002"}});
+    company.AddMovement("E2", "2002", 50, {{"TIPO_C", "2"}, {"CCOSTO", "C2"}});
+    company.AddRule("2002", "250501", "D", {{"IND_TERCERO", "E"}});
+    company.AddRule("2002", "2370", "C", {{"IND_TERCERO", "S"}, {"NIT", "ARL"}});
+    company.Add<Pro>({{"IDTERCERO", "ARL"}});
     ASSERT_TRUE(company.Close({"CCNIF"})) << company.log();
+    ASSERT_EQ(company.All<Fct>().size(), 2);
     const Snapshot posted = company.Tables();
     company.faults.CommitEachStatement();
-    company.faults.FailStatements(statement);
+    company.faults.FailStatements(c.statement);
     EXPECT_FALSE(company.Reverse({"CCNIF"}));
-    EXPECT_EQ(company.Tables().DifferenceFrom(posted, {"CPR", "FCTI", "PCID"}), "");
+    EXPECT_EQ(company.Tables().DifferenceFrom(posted, c.deleted + Ignored{"CPR", "PCID"}), "");
     EXPECT_THAT(company.Tags(), testing::UnorderedElementsAre("PROC_CONTAB_MCN", ""));
     company.ExpectSoundVouchers();
 

@@ -1,5 +1,7 @@
 #include "accounting/financial/accounting_reversal.h"
 
+#include <functional>
+
 #include "accounting/financial/voucher_procedure.h"
 #include "accounting/payroll/run_keys.h"
 
@@ -28,6 +30,7 @@ class AccountingReversal {
   Sql Payables() const;
   Sql InRegister() const;
   void Delete(std::string_view label, const Sql& sql);
+  void DeleteWhole(const std::function<void()>& deletes);
 
   Process& run_;
   const bool traced_;
@@ -62,25 +65,31 @@ bool AccountingReversal::CheckPaidInvoices() {
   return true;
 }
 
-// A payable outlives a failure to delete its instalments, since only it leads to them.
+// A payable outlives a failure to delete its instalments, since only it leads to them. After a
+// failure it deletes no more of them, so that each stays whole for the next run.
 void AccountingReversal::BORRAR_FCT() {
   if (traced_) run_.Log(" BORRAR_FCT FILTRO ", Payables());
   for (const Wdum& row : run_.Select<Wdum>(Payables())) {
+    if (!clean()) return;
     const Result<Fct> payable = run_.db().Fetch<Fct>(row.C1);
     if (!payable) continue;
-    Delete(" BORRAR FCTI FILTRO ", Sql("DELETE FCTI WHERE FCTI.CNSFCT = ?", payable->CNSFCT));
-    if (clean()) run_.db().Delete(*payable).Unreported();
+    DeleteWhole([&] {
+      Delete(" BORRAR FCTI FILTRO ", Sql("DELETE FCTI WHERE FCTI.CNSFCT = ?", payable->CNSFCT));
+      if (clean()) run_.db().Delete(*payable).Unreported();
+    });
   }
 }
 
 // The vouchers outlive any failure, here or among the payables, so that the period is still seen
 // to be posted and a second run finds all that is left to undo.
 void AccountingReversal::BORRAR_MCP() {
-  Delete(" BORRAR_MCP BORRANDO MCH FILTRO ",
-         Sql("DELETE MCH WHERE ? AND MCH.DETALLE = ?", InEitherMonth("MCH"), key_));
-  if (!clean()) return;
-  Delete(" BORRAR_MCP MCP F DO ERROR_SQL FILTRO ",
-         Sql("DELETE MCP WHERE ? AND MCP.DETALLE = ?", InEitherMonth("MCP"), key_));
+  DeleteWhole([&] {
+    Delete(" BORRAR_MCP BORRANDO MCH FILTRO ",
+           Sql("DELETE MCH WHERE ? AND MCH.DETALLE = ?", InEitherMonth("MCH"), key_));
+    if (!clean()) return;
+    Delete(" BORRAR_MCP MCP F DO ERROR_SQL FILTRO ",
+           Sql("DELETE MCP WHERE ? AND MCP.DETALLE = ?", InEitherMonth("MCP"), key_));
+  });
 }
 
 void AccountingReversal::BORRAR_PCID() {
@@ -107,6 +116,14 @@ Sql AccountingReversal::InRegister() const {
 void AccountingReversal::Delete(std::string_view label, const Sql& sql) {
   if (traced_) run_.Log(label, sql);
   run_.Execute(sql);
+}
+
+// A payable goes with its instalments and a voucher with its lines, or neither goes: one left
+// without the other would show totals that nothing adds up to.
+void AccountingReversal::DeleteWhole(const std::function<void()>& deletes) {
+  if (run_.db().Begin().failed()) return;
+  deletes();
+  run_.db().Commit().Unreported();
 }
 
 }  // namespace
