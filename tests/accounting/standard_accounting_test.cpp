@@ -138,7 +138,7 @@ TEST(StandardAccounting, ARefusalSaysWhyAndPostsNothing) {
       {Sql("UPDATE CHQ SET ESTADO = '9'"), "FALTANTE 800"},
       {Sql("UPDATE MLQ SET TIPO_C = '2'"), "NO EXISTE NOMINA LIQUIDADA", "NOMINA  -1500.4"},
       {Sql("DELETE FROM CCU WHERE CUENTA = '2370'"), "DEBITO 1500.4 TOTAL CREDITOS 1300.3 REVISE",
-       "        CONTABILIZACION DE NOMINA CON DIFERENCIA"},
+       "\n        CONTABILIZACION DE NOMINA CON DIFERENCIA"},
       {Sql("DELETE FROM CCU WHERE CONCEPTO = '2001'"), "CONCEPTO 2001 SIN PARAMETRIZACION CONTABLE",
        "        CONCEPTOS SIN DEFINICION CONTABLE REVISE"},
       {Sql("DELETE FROM CUE WHERE CUENTA = '5105'"), "ITEM I# 5 CUENTA 5105 NO EXISTENTE",
@@ -154,9 +154,8 @@ TEST(StandardAccounting, ARefusalSaysWhyAndPostsNothing) {
       {Sql("DELETE FROM DTS WHERE DATO = 'C2'"), "QCHQ:CCosto C2 SE DEJA EL DEL mbc"},
       {Sql("INSERT INTO VSV (VARIABLE) VALUES ('Ralo:WicContCHQCtaDB')"),
        "CHEQUES CON DIFERENCIA ENTRE DEBITOS Y CREDITOS. TOTAL DEBITO 0 TOTAL CREDITOS 800 revise",
-       "\n         CONTABILIZACION DE CHEQUES CON DIFERENCIA ENTRE DEBITOS Y CREDITOS. TOTAL "
-       "DEBITO 0 "
-       "TOTAL CREDITOS 800 REVISE\n"},
+       "\n         CONTABILIZACION DE CHEQUES CON DIFERENCIA ENTRE DEBITOS Y CREDITOS. "
+       "TOTAL DEBITO 0 TOTAL CREDITOS 800 REVISE\n"},
       {Sql("DELETE FROM EMP"), " empleado E2 NO ENCONTRADDO CHQT", "TRANSFERENCIA NO GENERDA"},
   };
   for (const auto& c : kCases) {
@@ -166,7 +165,8 @@ TEST(StandardAccounting, ARefusalSaysWhyAndPostsNothing) {
     company.Execute(c.damage);
     EXPECT_FALSE(company.Close({"CCNOM", "CEMBA"}));
     EXPECT_THAT(company.log(), HasSubstr(c.logged));
-    EXPECT_THAT(company.report(), HasSubstr(c.reported));
+    // A break before the first line lets a case say where its line begins.
+    EXPECT_THAT("\n" + company.report(), HasSubstr(c.reported));
     company.ExpectNothingPosted();
   }
 }
