@@ -35,6 +35,9 @@ TEST_F(ServerProgramTest, SaysWhyItCannotConnectAndNeverShowsThePassword) {
       {"'odbc:Driver=Nada PWD=s3cret;Uid=ana'", "Nada PWD=***"},
       {"'Driver=Nada;Pwd=s3cret'", "debe empezar por odbc:"},
       {server.argument() + "';Uid=ana,Password={s3cret}'", "ODBC no se puede abrir"},
+      {"'odbc:Driver={Nada;Pwd=s3cret};Uid=ana'", "'Nada;Pwd=***'"},
+      {"'odbc:Driver={Nada Pwd=s3cret}'", "'Nada Pwd=***'"},
+      {"'odbc:Driver=Nada;Pwd={s3cret" + std::string(20'000, 'A') + "}'", "Nada"},
   };
   for (const auto& c : kCases) {
     const ProgramRun run = RunKevo(kClose + " --db " + c.database);
