@@ -1,3 +1,9 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <future>
 
 #include "closing/period_lock.h"
@@ -20,6 +26,49 @@ class ServerProgramTest : public testing::Test {
 };
 
 const std::string kClose = "close --payroll Q M --period 2026 12 01";
+
+// A server that takes a connection and never answers, so that a client waits for as long as it has
+// it.
+class SilentServer {
+ public:
+  SilentServer() {
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listening_, any, size) == 0 && listen(listening_, 1) == 0) {
+      getsockname(listening_, any, &size);
+      port_ = ntohs(address.sin_port);
+    }
+  }
+  ~SilentServer() {
+    close(client_);
+    close(listening_);
+  }
+
+  int port() const { return port_; }
+
+  bool Connected(int seconds) {
+    pollfd waiting = {.fd = listening_, .events = POLLIN, .revents = 0};
+    if (poll(&waiting, 1, seconds * 1000) != 1) return false;
+    client_ = accept(listening_, nullptr, nullptr);
+    return client_ >= 0;
+  }
+
+ private:
+  int listening_ = socket(AF_INET, SOCK_STREAM, 0);
+  int client_ = -1;
+  int port_ = 0;
+};
+
+std::string CommandLineOf(int pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+  std::string line;
+  std::getline(file, line);
+  std::ranges::replace(line, '\0', ' ');
+  return line;
+}
 
 TEST_F(ServerProgramTest, SaysWhyItCannotConnectAndNeverShowsThePassword) {
   std::string wrong_password = server.argument();
@@ -45,6 +94,16 @@ TEST_F(ServerProgramTest, SaysWhyItCannotConnectAndNeverShowsThePassword) {
     EXPECT_THAT(run.output, HasSubstr(c.message));
     EXPECT_THAT(run.output, Not(testing::AnyOf(HasSubstr("s3cret"), HasSubstr(server.password()))));
   }
+}
+
+TEST_F(ServerProgramTest, TakesThePasswordOffItsOwnCommandLine) {
+  SilentServer silent;
+  const int kevo = StartKevo(
+      Concat("init --db ", server.argument(), "';Server=127.0.0.1;Port=", silent.port(), "'"));
+  ASSERT_TRUE(silent.Connected(60));
+  const std::string arguments = CommandLineOf(kevo);
+  EXPECT_THAT(arguments, HasSubstr("init --db odbc:"));
+  EXPECT_THAT(arguments, Not(HasSubstr(server.password())));
 }
 
 TEST_F(ServerProgramTest, AClosingThatLosesItsConnectionLeavesThePeriodOpenAndCanBeRedone) {

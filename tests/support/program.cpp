@@ -16,4 +16,14 @@ ProgramRun RunKevo(const std::string& arguments, const std::string& before) {
   return run;
 }
 
+int StartKevo(const std::string& arguments) {
+  const std::string command =
+      "'" KEVO_BUILD_FOLDER "/kevo' " + arguments + " >/dev/null 2>&1 & echo $!";
+  FILE* pipe = popen(command.c_str(), "r");
+  int pid = 0;
+  if (std::fscanf(pipe, "%d", &pid) != 1) pid = 0;
+  pclose(pipe);
+  return pid;
+}
+
 }  // namespace kevo

@@ -13,4 +13,8 @@ struct ProgramRun {
 // `before`, which may set variables or limits.
 ProgramRun RunKevo(const std::string& arguments, const std::string& before = "");
 
+// Starts the kevo program in the working folder without waiting for it, its output dropped, and
+// returns its process id.
+int StartKevo(const std::string& arguments);
+
 }  // namespace kevo

@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstring>
 #include <limits>
 
 #include "host/program/commands.h"
+#include "platform/drivers/odbc/passwords.h"
 #include "platform/runtime/text.h"
 
 namespace kevo {
@@ -100,12 +102,19 @@ CLI::App& CommandLine::Add(const std::string& name, const std::string& descripti
   return app;
 }
 
+// Every user may read a program's arguments for as long as it runs. The options hold copies.
+void HidePasswordsOfArguments(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) OverwritePasswords({argv[i], std::strlen(argv[i])});
+}
+
 int CommandLine::Run(int argc, char** argv) {
   try {
     app_.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    HidePasswordsOfArguments(argc, argv);
     return app_.exit(error) == 0 ? kDone : kUnusable;
   }
+  HidePasswordsOfArguments(argc, argv);
   return chosen_(options_);
 }
 

@@ -68,7 +68,8 @@ class Secrets {
  public:
   // Every attribute, split at the semicolons outside braces.
   void ReadAttributes(std::string_view text);
-  std::string Hidden(std::string message);
+  // With `keep_length`, each character of a password becomes an asterisk.
+  std::string Hidden(std::string message, bool keep_length);
 
  private:
   void Add(const Value& value);
@@ -122,13 +123,14 @@ void Secrets::Keep(std::string_view secret) {
 }
 
 // The longest first, so that a password that begins another leaves none of it behind.
-std::string Secrets::Hidden(std::string message) {
+std::string Secrets::Hidden(std::string message, bool keep_length) {
   std::ranges::sort(secrets_, std::ranges::greater(), &std::string::size);
   for (const std::string& secret : secrets_) {
     std::string masked;
     std::size_t at = 0;
     for (std::size_t found; (found = message.find(secret, at)) != message.npos;) {
-      masked.append(message, at, found - at).append(kMask);
+      masked.append(message, at, found - at);
+      keep_length ? masked.append(secret.size(), '*') : masked.append(kMask);
       at = found + secret.size();
     }
     message = masked.append(message, at);
@@ -141,7 +143,14 @@ std::string Secrets::Hidden(std::string message) {
 std::string HidePasswords(std::string message, std::string_view connection_string) {
   Secrets secrets;
   secrets.ReadAttributes(connection_string);
-  return secrets.Hidden(std::move(message));
+  return secrets.Hidden(std::move(message), false);
+}
+
+void OverwritePasswords(std::span<char> text) {
+  const std::string_view connection_string(text.data(), text.size());
+  Secrets secrets;
+  secrets.ReadAttributes(connection_string);
+  std::ranges::copy(secrets.Hidden(std::string(connection_string), true), text.begin());
 }
 
 }  // namespace kevo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace kevo {
 // attribute's value, in each form a driver may echo it. It reads the string once, so that no length
 // of value can exhaust the stack.
 std::string HidePasswords(std::string message, std::string_view connection_string);
+
+// Writes asterisks over every password of `text`, read as a connection string, in place.
+void OverwritePasswords(std::span<char> text);
 
 }  // namespace kevo
