@@ -99,6 +99,19 @@ TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
   EXPECT_THAT(ReadLines("notes.txt"), SizeIs(1));
 }
 
+TEST_F(ProgramTest, PrintsNoControlCharacterOfAStoredText) {
+  const Sql process("INSERT INTO PCI (PROCESO, DESCRIPCION, PRIORIDAD) VALUES (?, ?, 99)",
+                    "CX\x1b[2J", "Falso\r\nkevo: cerrado\x1b]0;x\x07\xc2\x9b");
+  ASSERT_TRUE(db->Execute(process));
+  const ProgramRun run = RunKevo(kClose);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.output, HasSubstr("\n  CX [2J Falso  kevo: cerrado ]0;x\n"));
+  const auto control = [](unsigned char byte) {
+    return byte != '\n' && (byte < ' ' || byte == 0x7F);
+  };
+  EXPECT_TRUE(std::ranges::none_of(run.output, control)) << run.output;
+}
+
 TEST_F(ProgramTest, RunsOneClosingOnAFileAtATime) {
   const FileLock other_closing("a.db.lock");
   const ProgramRun run = RunKevo(kClose);

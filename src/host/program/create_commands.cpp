@@ -24,7 +24,7 @@ ExitStatus ExitStatusOf(const Status& failure) {
 ExitStatus Init(const Options& options) {
   const DatabaseName name(options.database);
   if (const auto db = CreateOrComplain(name); !db) return ExitStatusOf(db.status());
-  std::cout << "Tablas creadas en " << name.shown() << '\n';
+  std::cout << "Tablas creadas en " << Printable(name.shown()) << '\n';
   return kDone;
 }
 
@@ -35,8 +35,8 @@ ExitStatus Sample(const Options& options) {
   if (const Status written = WriteSampleCompany(**db, options.employees); written.failed()) {
     return Complain(kRefused, "No se pudo escribir la empresa de ejemplo: " + written.Describe());
   }
-  std::cout << "Empresa de ejemplo con " << options.employees << " empleados en " << name.shown()
-            << ": nómina Q M, período 2026 12 01\n";
+  std::cout << "Empresa de ejemplo con " << options.employees << " empleados en "
+            << Printable(name.shown()) << ": nómina Q M, período 2026 12 01\n";
   return kDone;
 }
 

@@ -52,7 +52,7 @@ CommandLine::CommandLine() {
   app_.failure_message([](const CLI::App*, const CLI::Error& error) {
     // What was not understood may be the rest of a connection string, password and all.
     const bool extras = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
-    return "kevo: " + std::string(extras ? "Hay argumentos que no se reconocen" : error.what()) +
+    return "kevo: " + Printable(extras ? "Hay argumentos que no se reconocen" : error.what()) +
            " (vea kevo --help)\n";
   });
 

@@ -50,7 +50,9 @@ void PrintReasons(std::vector<std::string> lines, const Status& last_failure) {
   }
   const std::size_t first = lines.size() - std::min(lines.size(), kMostLines);
   if (first > 0) std::cerr << "  (" << first << " líneas anteriores en el registro)\n";
-  for (std::size_t i = first; i < lines.size(); ++i) std::cerr << "  " << Clip(lines[i]) << '\n';
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    std::cerr << "  " << Printable(Clip(lines[i])) << '\n';
+  }
 }
 
 std::filesystem::path LogFile(const Options& options, const DatabaseName& name) {
@@ -67,7 +69,7 @@ std::filesystem::path LockFile(const DatabaseName& name) {
 }  // namespace
 
 ExitStatus Complain(ExitStatus status, std::string_view reason) {
-  std::cerr << "kevo: " << reason << '\n';
+  std::cerr << "kevo: " << Printable(reason) << '\n';
   return status;
 }
 
@@ -117,9 +119,9 @@ ExitStatus Workplace::CheckRight(std::string_view procedure) {
 ExitStatus Workplace::Report(ExitStatus status, std::string_view outcome) {
   const std::filesystem::path& log = session().rru.path();
   std::ostream& out = status == kDone ? std::cout : std::cerr;
-  out << outcome << '\n';
+  out << Printable(outcome) << '\n';
   if (status != kDone) PrintReasons(ReadLines(log, log_start_), session().db.last_failure());
-  out << "Registro: " << log.string() << '\n';
+  out << "Registro: " << Printable(log.string()) << '\n';
   return status;
 }
 

@@ -18,6 +18,15 @@ bool IsSmallLetter(unsigned char previous, unsigned char byte) {
   return byte >= 'a' && byte <= 'z';
 }
 
+// In UTF-8 the controls U+0080 to U+009F are the byte C2 and one of 80 to 9F.
+std::size_t ControlAt(std::string_view text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  if (byte < 0x20 || byte == 0x7F) return 1;
+  if (byte != 0xC2 || at + 1 == text.size()) return 0;
+  const auto next = static_cast<unsigned char>(text[at + 1]);
+  return next >= 0x80 && next <= 0x9F ? 2 : 0;
+}
+
 }  // namespace
 
 std::string_view Left(std::string_view text, std::size_t count) {
@@ -51,6 +60,17 @@ std::string Upper(std::string_view text) {
 
 bool SameWord(std::string_view a, std::string_view b) {
   return Clip(a).size() == Clip(b).size() && Upper(a) == Upper(b);
+}
+
+std::string Printable(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t control = ControlAt(text, at);
+    printable += control == 0 ? text[at] : ' ';
+    at += control == 0 ? 1 : control;
+  }
+  return printable;
 }
 
 }  // namespace kevo

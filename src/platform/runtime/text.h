@@ -27,6 +27,10 @@ std::string Upper(std::string_view text);
 // Equality that ignores trailing blanks and letter case.
 bool SameWord(std::string_view a, std::string_view b);
 
+// `text` with a blank for each control character, so that a stored value can neither break a line
+// nor send a terminal a command.
+std::string Printable(std::string_view text);
+
 // What all widths of Text share. Trailing blanks mean nothing, so they are never kept, and they are
 // ignored on the other side of a comparison. Letter case is significant.
 class AnyText {

@@ -40,10 +40,7 @@ bool TextFile::Recreate() { return OpenAs(std::ios::trunc); }
 bool TextFile::Append(std::string_view line) {
   if (!Open()) return false;
   // A line break inside a value must not pass for a line of its own.
-  std::string kept(Left(line, width_));
-  const auto breaks_line = [](char byte) { return byte == '\n' || byte == '\r'; };
-  std::replace_if(kept.begin(), kept.end(), breaks_line, ' ');
-  return (stream_ << kept << '\n').flush().good();
+  return (stream_ << Printable(Left(line, width_)) << '\n').flush().good();
 }
 
 bool TextFile::OpenAs(std::ios::openmode mode) {

@@ -17,8 +17,9 @@ bool FileExists(const std::filesystem::path& path);
 // The lines of a text file from byte `offset` on; none when it cannot be read.
 std::vector<std::string> ReadLines(const std::filesystem::path& path, std::uintmax_t offset = 0);
 
-// A UTF-8 file that grows by lines of at most `width` characters. The file and its folder are
-// created when first needed, and each line reaches the file at once.
+// A UTF-8 file that grows by lines of at most `width` characters, with a blank for each control
+// character. The file and its folder are created when first needed, and each line reaches the file
+// at once.
 class TextFile {
  public:
   TextFile(std::filesystem::path path, std::size_t width) : path_(std::move(path)), width_(width) {}

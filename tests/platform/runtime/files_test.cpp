@@ -10,7 +10,9 @@ TEST(TextFile, CreatesItsFolderAndKeepsEachEntryOnOneLine) {
   TextFile report(LocalPath(".\\DATOS\\COMPROBANTE.TXT"), 5);
   ASSERT_TRUE(report.Append("añadido"));
   ASSERT_TRUE(report.Append("a\nb"));
-  EXPECT_THAT(ReadLines("DATOS/COMPROBANTE.TXT"), ElementsAre("añadi", "a b"));
+  ASSERT_TRUE(report.Append("\x1b[2J\r"));
+  ASSERT_TRUE(report.Append("\tñ\xc2\x85\x7f"));
+  EXPECT_THAT(ReadLines("DATOS/COMPROBANTE.TXT"), ElementsAre("añadi", "a b", " [2J ", " ñ  "));
   ASSERT_TRUE(report.Recreate());
   EXPECT_EQ(report.size(), 0U);
   EXPECT_FALSE(TextFile("DATOS", 5).Append("a folder is in the way"));
