@@ -235,15 +235,33 @@ TEST(StandardAccounting, RebuildsBalancesButDoesNotDependOnIt) {
   EXPECT_THAT(company.log(), HasSubstr("Error dbo.SALDOS por sin saldos CALL dbo.SALDOS('01',"));
 }
 
-TEST(StandardAccounting, TheReportGoesWhereItsSettingSaysOrIsMissed) {
-  for (const auto& [setting, written] :
-       {std::pair{".\\OTRA\\C.TXT", true}, {"taken\\C.TXT", false}}) {
+TEST(StandardAccounting, TheReportGoesWhereItsSettingSaysInsideTheWorkingFolderOrIsMissed) {
+  const std::string outside = (std::filesystem::temp_directory_path() / "KEVO-FUERA.TXT").string();
+  const struct {
+    std::string setting;
+    const char* file;  // Where the report is, if anywhere.
+    bool refused;
+  } kCases[] = {
+      {"C.TXT", "DATOS/C.TXT", false},
+      {".\\OTRA\\C.TXT", "OTRA/C.TXT", false},
+      {"OTRA/..C.TXT", "OTRA/..C.TXT", false},
+      {"taken\\C.TXT", "", false},
+      {outside, "DATOS/COMPROBANTE.TXT", true},
+      {"..\\..\\C.TXT", "DATOS/COMPROBANTE.TXT", true},
+      {"OTRA/../../C.TXT", "DATOS/COMPROBANTE.TXT", true},
+      {"OTRA\\. .\\C.TXT", "DATOS/COMPROBANTE.TXT", true},
+      {"C:\\C.TXT", "DATOS/COMPROBANTE.TXT", true},
+  };
+  for (const auto& c : kCases) {
     AccountingCompany company;
     std::ofstream("taken") << "not a folder";
-    company.SetVariable("CCNOM:RUTA", setting);
+    company.SetVariable("CCNOM:RUTA", c.setting);
     ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
-    EXPECT_EQ(FileExists(LocalPath(setting)), written);
-    EXPECT_EQ(company.log().find("No se puede escribir el informe") == std::string::npos, written);
+    EXPECT_EQ(*c.file != 0, FileExists(LocalPath(c.file))) << c.setting;
+    EXPECT_EQ(*c.file != 0,
+              company.log().find("No se puede escribir el informe") == std::string::npos);
+    EXPECT_EQ(c.refused, company.log().find("sale de la carpeta de trabajo") != std::string::npos);
+    EXPECT_FALSE(c.refused && FileExists(LocalPath(c.setting))) << c.setting;
   }
 }
 

@@ -216,6 +216,18 @@ TEST(SettlementTest, TracingChangesNoResult) {
   EXPECT_THAT(company.log(), testing::EndsWith(" RETURN_ \n"));
 }
 
+TEST(SettlementTest, WritesItsReportInsideTheWorkingFolder) {
+  for (const char* setting : {"..\\FUERA.TXT", "/tmp/../FUERA.TXT"}) {
+    Leaver company(kAccounted);
+    company.AddEverything();
+    company.SetVariable("CCNOM:RUTA", setting);
+    ASSERT_TRUE(company.Settle()) << company.log();
+    EXPECT_THAT(company.log(), HasSubstr(" sale de la carpeta de trabajo; se usa "));
+    EXPECT_THAT(company.report(), HasSubstr("SE GENERA COMPROBANTE"));
+    EXPECT_FALSE(FileExists(LocalPath(setting))) << setting;
+  }
+}
+
 TEST(SettlementTest, TheEntryLeavesACallersTransactionOpenAndLendsOneToOthers) {
   Leaver company;
   company.AddEverything();

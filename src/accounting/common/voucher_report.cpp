@@ -1,11 +1,30 @@
 #include "accounting/common/voucher_report.h"
 
+#include <algorithm>
+
 #include "platform/runtime/shell.h"
 
 namespace kevo {
 namespace {
 
 constexpr std::size_t kLineWidth = 255;
+constexpr std::string_view kDefaultPath = ".\\DATOS\\COMPROBANTE.TXT";
+
+// A part of only dots and blanks may lead to the parent folder, as Windows reads it.
+bool ClimbsOut(std::string_view part) {
+  return std::ranges::count(part, '.') >= 2 && part.find_first_not_of(". ") == part.npos;
+}
+
+// Neither from the root or a drive, nor up out of the working folder, by either kind of slash.
+bool StaysInWorkingFolder(std::string_view path) {
+  if (path.starts_with('/') || path.starts_with('\\') || path.find(':') == 1) return false;
+  for (std::size_t begin = 0; begin <= path.size();) {
+    const std::size_t end = std::min(path.find_first_of("\\/", begin), path.size());
+    if (ClimbsOut(path.substr(begin, end - begin))) return false;
+    begin = end + 1;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -35,6 +54,11 @@ void VoucherReport::Recreate(std::string_view name) {
 
 void VoucherReport::RecreateAt(std::string_view path) {
   session_.glo.OUPUT = path;
+  if (!StaysInWorkingFolder(session_.glo.OUPUT)) {
+    session_.Log(" La ruta del informe de comprobantes ", session_.glo.OUPUT,
+                 " sale de la carpeta de trabajo; se usa ", kDefaultPath);
+    session_.glo.OUPUT = kDefaultPath;
+  }
   NoteOutcome(file_.emplace(LocalPath(session_.glo.OUPUT), kLineWidth).Recreate());
 }
 

@@ -30,7 +30,8 @@ class VoucherReport {
 
   // Starts the file anew and names it in GLO:OUPUT. A bare name goes in the folder DATOS.
   void Recreate(std::string_view name);
-  // The same for a name that is taken as it stands.
+  // The same for a name that is taken as it stands. A path that is absolute or leads out of the
+  // working folder is said in the run log, and the file is ".\DATOS\COMPROBANTE.TXT" instead.
   void RecreateAt(std::string_view path);
 
   void AddLine(std::string_view line);
