@@ -1,4 +1,5 @@
-/* A host written in C: loads the library, finds every entry, and closes the sample's period.
+/* A host written in C: loads the library, finds every entry, runs two processes by their own
+ * entries and closes the rest of the sample's period.
  *
  *   c_host LIBRARY LIBRARY_FOLDER DATABASE PROCESS_LIST */
 
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   int failures = 0;
   const KevoErrorHandler handler = {CountFailure, &failures};
   const char* const garnishments[] = {"CEMBA"};
+  const char* const financial_accounting[] = {"CCNIF"};
+  const char* const accounting_period[] = {"01", "2026", "12"};
 
   Require(argc == 5, "four arguments");
   library = dlopen(argv[1], RTLD_NOW);
@@ -80,14 +83,20 @@ int main(int argc, char** argv) {
   Set("GLO:PATHDLL", argv[2]);
   Set("ZUL:PROCESO_WEB", "Qweb.exe");
 
-  /* One process through its own entry, and then the others through the closing. */
+  /* Two processes through their own entries, and then the others through the closing. */
+  Set("GLO:USUARIO", "ana");
   Set("GLO:TIPO_NOM", "Q");
   Set("GLO:CLASE_NOM", "M");
   Set("GLO:ANO", "2026");
   Set("GLO:MES", "12");
   Set("GLO:PRD", "01");
+  Set("GLO:ANO_M", "2026");
+  Set("GLO:MES_M", "12");
   Require(make_current("PCI", garnishments, 1), "the process row");
   Call("CEMBA");
+  Require(make_current("CPC", accounting_period, 3), "the accounting period");
+  Require(make_current("PCI", financial_accounting, 1), "the process row");
+  Call("CCNIF");
   Set("ZUL:FILTRADO", argv[4]);
   close_period("Q   M   202612012026120");
   Require(satisfactory() && failures == 0, "a satisfactory closing");

@@ -40,6 +40,8 @@ int Set(Session& session, std::string_view name, std::string_view value) {
       {"GLO:ANO", glo.ANO},
       {"GLO:MES", glo.MES},
       {"GLO:PRD", glo.PRD},
+      {"GLO:ANO_M", glo.ANO_M},
+      {"GLO:MES_M", glo.MES_M},
       {"GLO:TIPNMN", glo.TIPNMN},
       {"GLO:VARIABLEALFA", glo.VARIABLEALFA},
       {"GLO:STRING", glo.STRING},
