@@ -74,6 +74,8 @@ TEST_P(WholeClosingTest, PostsAllOrNothingWhereTheAccountingHasNoReversal) {
       company, open, PointsOf(GetParam()), [&] { return company.Close(all); }, check);
 }
 
+using WholeClosingOnScreenTest = WholeClosingTest;
+
 // Every statement fails once the connection is lost, and saying so each time would bury the reason.
 TEST_P(WholeClosingTest, StopsOnceItsConnectionIsLost) {
   const Processes processes = SampleProcesses(company.db, "CCNIF");
@@ -89,6 +91,24 @@ TEST_P(WholeClosingTest, StopsOnceItsConnectionIsLost) {
   };
   ForEveryFault(company, company.Tables(), SpreadPoints(GetParam(), 23),
                 [&] { return company.Close(processes); }, check, {FaultyDriver::kConnectionLost});
+}
+
+// On screen, each of those failures would be a stop message to click away.
+TEST_F(WholeClosingOnScreenTest, ShowsALostConnectionWithoutAStopForEachFailure) {
+  const Processes processes = SampleProcesses(company.db, "CCNIF");
+  const Globals context = company.session.glo;  // The windows' picks begin from it.
+  const auto attempt = [&] {
+    company.session.glo = context;
+    company.screen.stops.clear();
+    return company.CloseOnScreen(processes);
+  };
+  const auto check = [&](bool satisfactory) {
+    EXPECT_FALSE(satisfactory);
+    // One from the process, and one from the run driver's own look at the run register.
+    EXPECT_LE(company.screen.stops.size(), 2U) << testing::PrintToString(company.screen.stops);
+  };
+  ForEveryFault(company, company.Tables(), {.first = 5, .step = 61}, attempt, check,
+                {FaultyDriver::kConnectionLost});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, WholeClosingTest, testing::Range(0, kShards));
