@@ -15,7 +15,7 @@ SecuredWindow::SecuredWindow(Session& session, std::string_view name)
   Framework& zul = session.zul;
   zul.PROCESO = name;
   allowed_ = O_VERIFI(session.db, zul, name);
-  view_only_ = zul.A_ADI == 0 && zul.A_MOD == 0 && zul.A_BOR == 0 && zul.A_VERONLY == 0;
+  view_only_ = ViewOnly(zul);
 }
 
 SecuredWindow::~SecuredWindow() { session_.procedure = outer_procedure_; }

@@ -169,6 +169,27 @@ TEST_F(WindowsTest, RightsDecideWhoOpensAWindowAndWhatTheyMayChoose) {
   EXPECT_THAT(screen.shown, SizeIs(1));
 }
 
+// The process table has rights of its own, whatever the clerk may do in the closing window.
+TEST_F(WindowsTest, TheProcessTableIsChangedOnlyWithTheRightToIt) {
+  company.Add<Spu>({{"PROCESO", "CO3:BRWPCI"}, {"USUARIO", "JEFE"}, {"PERMITIDO", 1}});
+  std::vector<bool> opened_view_only;
+  screen.edit = [&](Grid& grid) {
+    opened_view_only.push_back(grid.view_only);
+    grid.rows[0][3] = "1";  // Marks CEMBA inactive.
+    return true;
+  };
+  for (const char* user : {"ANA", "JEFE"}) {  // JEFE has none of the four rights.
+    company.session.zul.USUARIO = user;
+    OpenChosen([](Window& window) { window.Accept("?Button6"); });
+  }
+  EXPECT_THAT(opened_view_only, ElementsAre(true));
+  EXPECT_EQ(company.Only<Pci>().ESTADO, 0);
+
+  company.Execute(Sql("UPDATE SPU SET A_MOD = 1"));
+  OpenChosen([](Window& window) { window.Accept("?Button6"); });
+  EXPECT_EQ(company.Only<Pci>().ESTADO, 1);
+}
+
 TEST_F(WindowsTest, TheRightsEditorHidesAndDisablesControls) {
   screen.answers = {Button::kYes};
   screen.edit = [](Grid& grid) {

@@ -49,6 +49,19 @@ TEST_F(DesktopTest, ARowIsChosenUnlessTheListIsOnlyForViewing) {
   EXPECT_EQ(screen->Choose({"Vacía", {{"Código"}}}), std::nullopt);
 }
 
+TEST_F(DesktopTest, ARowIsChangedUnlessTheListIsOnlyForViewing) {
+  for (const bool view_only : {false, true}) {
+    Grid grid = {"Procesos", {{"Inactivo", Grid::Cell::kCheckBox}}, {{"0"}}, view_only};
+    clerk.Expect("Procesos", [=](QDialog& dialog) {
+      Press("Space");
+      EXPECT_EQ(ListOf(dialog).item(0, 0)->checkState() == Qt::Checked, !view_only);
+      Press("Return");
+    });
+    EXPECT_EQ(screen->Edit(grid), !view_only);
+    EXPECT_EQ(grid.rows[0][0], view_only ? "0" : "1");
+  }
+}
+
 TEST_F(DesktopTest, TheShellSaysWhatIsMissing) {
   EXPECT_EQ(screen->ShellOpen("none.txt"), 2);
   EXPECT_EQ(screen->ShellOpen("nowhere/none.txt"), 3);

@@ -28,6 +28,16 @@ int FirstCheckBoxColumn(const Grid& grid) {
   return box == grid.columns.end() ? 0 : static_cast<int>(box - grid.columns.begin());
 }
 
+// A list that is only for viewing shows its check boxes as they are.
+void FreezeCheckBoxes(ListView& list) {
+  for (int row = 0; row < list.rowCount(); ++row) {
+    for (int column = 0; column < list.columnCount(); ++column) {
+      QTableWidgetItem* cell = list.item(row, column);
+      cell->setFlags(cell->flags() & ~Qt::ItemIsUserCheckable);
+    }
+  }
+}
+
 class GridDialog final : public QDialog {
  public:
   GridDialog(const Grid& grid, const QString& accept_text, QWidget* owner);
@@ -55,6 +65,7 @@ GridDialog::GridDialog(const Grid& grid, const QString& accept_text, QWidget* ow
   buttons->addWidget(&cancel_);
 
   list_.SetRows(grid.rows);
+  if (grid.view_only) FreezeCheckBoxes(list_);
   accept_.setDefault(true);
   accept_.setEnabled(!grid.view_only);
   connect(&accept_, &QPushButton::clicked, this, &QDialog::accept);

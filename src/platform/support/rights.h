@@ -15,6 +15,12 @@ namespace kevo {
 // Whether the framework's user may run `procedure`. Leaves the user's right flags in `zul`.
 bool O_VERIFI(Database& db, Framework& zul, std::string_view procedure);
 
+// Whether the flags that O_VERIFI left give none of the rights to add, change, delete or view: such
+// a user may look at a window's lists but change and choose nothing.
+inline bool ViewOnly(const Framework& zul) {
+  return zul.A_ADI == 0 && zul.A_MOD == 0 && zul.A_BOR == 0 && zul.A_VERONLY == 0;
+}
+
 // The right mode of a procedure: "1" when its controls have rights of their own.
 Text<1> LEERSPR(Database& db, std::string_view application, std::string_view procedure);
 

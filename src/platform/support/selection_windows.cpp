@@ -2,6 +2,7 @@
 
 #include "platform/data/conditions.h"
 #include "platform/runtime/format.h"
+#include "platform/support/rights.h"
 
 namespace kevo {
 namespace {
@@ -75,7 +76,8 @@ std::optional<Cpc> BRWCPC(Database& db, Screen& screen, std::string_view company
   });
 }
 
-void BRWPCI(Database& db, Screen& screen) {
+void BRWPCI(Database& db, Screen& screen, Framework zul) {
+  if (!O_VERIFI(db, zul, "CO3:BRWPCI")) return;
   const std::vector<Pci> processes =
       Load<Pci>(db, screen, Sql("SELECT * FROM PCI ORDER BY PCI.PRIORIDAD,PCI.PROCESO"));
   Grid grid = {"Procesos de Cierre",
@@ -83,14 +85,16 @@ void BRWPCI(Database& db, Screen& screen) {
                 {"Descripción"},
                 {"Prioridad"},
                 {"Inactivo", Grid::Cell::kCheckBox},
-                {"Reversar", Grid::Cell::kCheckBox}}};
+                {"Reversar", Grid::Cell::kCheckBox}},
+               {},
+               ViewOnly(zul)};
   for (const Pci& process : processes) {
     grid.rows.push_back({process.PROCESO.str(), process.DESCRIPCION.str(),
                          Concat(process.PRIORIDAD), Concat(process.ESTADO == 1),
                          Concat(ToInt(process.REVERSAR) == 1)});
   }
   const std::vector<ListRow> shown = grid.rows;
-  if (!screen.Edit(grid)) return;
+  if (!screen.Edit(grid) || grid.view_only) return;
   for (std::size_t i = 0; i < processes.size(); ++i) {
     if (grid.rows[i] == shown[i]) continue;
     Pci changed = processes[i];

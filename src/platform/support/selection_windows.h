@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/data/database.h"
+#include "platform/data/globals.h"
 #include "platform/runtime/screen.h"
 
 namespace kevo {
@@ -18,7 +19,8 @@ std::optional<Cpr> SLCCPR(Database& db, Screen& screen, const PayrollPeriod& pay
 // The accounting period of `company` that the user chooses, likewise.
 std::optional<Cpc> BRWCPC(Database& db, Screen& screen, std::string_view company, bool view_only);
 
-// The process table, where a process is marked inactive or for reversal.
-void BRWPCI(Database& db, Screen& screen);
+// The process table, where a process is marked inactive or for reversal. It opens only to a user
+// with the right to it, and for viewing only to one who has none of the four rights there.
+void BRWPCI(Database& db, Screen& screen, Framework zul);
 
 }  // namespace kevo
