@@ -177,6 +177,40 @@ TEST_F(ClosingOnDesktopTest, RightsHideAndDisableControlsAndWithholdTheWindow) {
   LIQ2601(session, "");  // The clerk expects no window.
 }
 
+TEST_F(ClosingOnDesktopTest, EscapeCancelsOnlyWhileCancelarCanBePressed) {
+  Open([&](QDialog& window) {
+    ChoosePeriod();
+    clerk.Expect(kRun, [](QDialog&) { Press("Escape"); });
+    clerk.Answer("Proceso No Continuado", "Cierre Cancelado");
+    ExpectLog();
+    Click(window, "Continua");
+    Press("Escape");
+    EXPECT_FALSE(window.isVisible());
+  });
+
+  const auto restrict_cancel = [&](const char* window, const char* right) {
+    company.Add<Spr>({{"PROCESO", window}, {"MODO", "1"}});
+    company.Add<Scc>({{"PROCESO", window}, {"CONTROL", "?Cancel"}, {"DERECHO", right}});
+  };
+  restrict_cancel("LIQ2601", "1D");
+  restrict_cancel("Kevo:WinCierre", "1");
+  Open([&](QDialog& window) {
+    Press("Escape");
+    EXPECT_TRUE(window.isVisible());
+    clerk.Expect(kPeriods, [](QDialog&) { Press("Return"); });  // The payroll is known by now.
+    Press("Q, Tab, Tab, Tab, Tab, Tab, Tab, Space");
+    clerk.Expect(kRun, [](QDialog& run) {
+      Press("Escape");
+      EXPECT_TRUE(run.isVisible());
+      Click(run, "Aceptar");
+    });
+    clerk.Answer("OK", "Cierre Terminado Satisfactoriamente");
+    ExpectLog();
+    Click(window, "Continua");
+  });
+  EXPECT_TRUE(company.period_closed());
+}
+
 TEST_F(ClosingOnDesktopTest, AWindowComesBackWhereItWasUnlessThatIsOutOfSight) {
   const QRect place(30, 40, 700, 500);
   Open([&](QDialog& window) { window.setGeometry(place); });

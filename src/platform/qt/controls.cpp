@@ -112,6 +112,7 @@ QPushButton* Controls::ExitButton(const char* name, const QString& text,
   QPushButton* button = NewButton(name, text, StyleIcon(icon), &WindowView::Dismissed);
   // A click that took the focus would first have a half-typed entry looked up.
   button->setFocusPolicy(Qt::TabFocus);
+  view_.EscapeBy(button);
   return button;
 }
 

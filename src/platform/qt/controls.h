@@ -28,7 +28,7 @@ class Controls {
 
   QPushButton* Button(const char* name, const QString& text, QStyle::StandardPixmap icon);
   QPushButton* LookupButton(const char* name, const QString& tip);
-  // A button that leaves the window.
+  // A button that leaves the window, and that Escape presses.
   QPushButton* ExitButton(const char* name, const QString& text, QStyle::StandardPixmap icon);
 
  private:

@@ -1,7 +1,6 @@
 #include "platform/qt/window_view.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QShortcut>
 #include <utility>
 
@@ -100,8 +99,13 @@ bool WindowView::event(QEvent* event) {
 }
 
 // Enter presses the button that has the focus and otherwise moves on, as Tab does. No button is the
-// default: a closing must not start by a key meant for an entry.
+// default: a closing must not start by a key meant for an entry. Escape is withheld with the button
+// that it stands for, by the same right.
 void WindowView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && escape_ != nullptr) {
+    if (escape_->isVisible() && escape_->isEnabled()) escape_->click();
+    return;
+  }
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     return QDialog::keyPressEvent(event);
   }

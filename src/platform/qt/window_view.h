@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class WindowView final : public QDialog {
 
   // From now on `widget` is hidden, disabled, focused and filled as the window says of `control`.
   void Bind(QWidget* widget, std::string control, Display display = {});
+  // Escape presses `button`, the one that leaves the window, while the user could press it.
+  void EscapeBy(QPushButton* button) { escape_ = button; }
   void Refresh();
 
   // What the user does. An entry that is being typed in is accepted once the user leaves it.
@@ -51,8 +54,9 @@ class WindowView final : public QDialog {
   Window& window_;
   std::vector<Binding> bindings_;
   QLineEdit* typed_ = nullptr;
-  int times_covered_ = 0;  // By a window of its own.
-  bool telling_ = false;   // A run lets events in, and none of them may reach the window.
+  QPushButton* escape_ = nullptr;  // None: Escape closes the window.
+  int times_covered_ = 0;          // By a window of its own.
+  bool telling_ = false;           // A run lets events in, and none of them may reach the window.
 };
 
 }  // namespace kevo
