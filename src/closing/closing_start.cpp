@@ -45,9 +45,11 @@ class ClosingStart {
   WindowRequests requests_;
 };
 
+// A window may start one closing after another, and each is explained by its own failures alone.
 WindowRequests ClosingStart::Run() {
   session_.closing_started = true;
   session_.closing_satisfactory = false;
+  const int failures_at_start = session_.db.failures();
   glo_.DESPROCESO.clear();
   session_.Redraw();
   if (session_.interactive()) session_.rru.Recreate();
@@ -55,6 +57,8 @@ WindowRequests ClosingStart::Run() {
   const std::uintmax_t size_at_start = session_.rru.size();
   if (!session_.interactive() || ConfirmKindOfClosing()) BuildQueueAndRun();
   if (session_.interactive()) ShowLog(size_at_start);
+  const bool failed = session_.db.failures() != failures_at_start;
+  session_.closing_failure = failed ? session_.db.last_failure() : Status();
   return requests_;
 }
 

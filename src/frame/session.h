@@ -101,6 +101,7 @@ struct Session {
   std::string procedure;              // The name under which failures reach the error handler.
   bool closing_started = false;       // Whether the latest LIQ2601 came to start a closing.
   bool closing_satisfactory = false;  // How the latest closing or reversal ended.
+  Status closing_failure;             // Its last failure, or none: what explains how it ended.
   bool settlement_unpaid = false;     // The latest DACA could not make the cheque that was due.
   int procedures_running = 0;         // Nested when one procedure calls another.
   bool loss_told = false;             // Since the outermost one started.

@@ -159,6 +159,21 @@ TEST_F(WindowsTest, NothingRunsWhenTheRunRegisterCannotBeRead) {
   EXPECT_THAT(screen.shown, ElementsAre("LIQ2601"));
 }
 
+TEST_F(WindowsTest, EachClosingIsExplainedByItsOwnFailures) {
+  OpenChosen([&](Window& window) {
+    company.faults.FailStatements("FROM EBE");
+    window.Accept(kOk);
+    EXPECT_THAT(company.session.closing_failure.detail(), HasSubstr("injected fault"));
+
+    company.faults.FailStatements("");
+    LeaveRunOf("CEMBA");
+    window.Accept(kOk);  // Refused, since CEMBA has run.
+  });
+  EXPECT_FALSE(company.session.closing_satisfactory);
+  EXPECT_FALSE(company.session.closing_failure.failed());
+  EXPECT_THAT(company.db.last_failure().detail(), HasSubstr("injected fault"));
+}
+
 TEST_F(WindowsTest, RightsDecideWhoOpensAWindowAndWhatTheyMayChoose) {
   company.Add<Spu>({{"PROCESO", "LIQ2601"}, {"USUARIO", "JEFE"}, {"PERMITIDO", 1}});
   OpenChosen([](Window&) {});

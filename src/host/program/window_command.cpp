@@ -28,12 +28,14 @@ namespace {
   ExitNow(workplace.Report(kRefused, "Aplicación terminada: el cierre NO se completó"));
 }
 
+// The log holds the latest closing alone, and a failure of an earlier one explains nothing.
 ExitStatus ShowClosingWindow(Workplace& workplace) {
   ::LIQ2601("");
   const Session& session = workplace.session();
   if (!session.closing_started) return kDone;
-  return session.closing_satisfactory ? workplace.Report(kDone, "Proceso satisfactorio")
-                                      : workplace.Report(kRefused, "Proceso NO satisfactorio");
+  return session.closing_satisfactory
+             ? workplace.Report(kDone, "Proceso satisfactorio")
+             : workplace.Report(kRefused, "Proceso NO satisfactorio", session.closing_failure);
 }
 
 }  // namespace

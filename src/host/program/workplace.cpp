@@ -116,11 +116,11 @@ ExitStatus Workplace::CheckRight(std::string_view procedure) {
                   Concat("El usuario ", zul.USUARIO, " no tiene permiso para ", procedure));
 }
 
-ExitStatus Workplace::Report(ExitStatus status, std::string_view outcome) {
+ExitStatus Workplace::Report(ExitStatus status, std::string_view outcome, const Status& failure) {
   const std::filesystem::path& log = session().rru.path();
   std::ostream& out = status == kDone ? std::cout : std::cerr;
   out << Printable(outcome) << '\n';
-  if (status != kDone) PrintReasons(ReadLines(log, log_start_), session().db.last_failure());
+  if (status != kDone) PrintReasons(ReadLines(log, log_start_), failure);
   out << "Registro: " << Printable(log.string()) << '\n';
   return status;
 }

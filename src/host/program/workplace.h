@@ -29,8 +29,13 @@ class Workplace {
   // The module refuses a user without a word, so the host asks first and says why.
   ExitStatus CheckRight(std::string_view procedure);
 
-  // Says how the command ended and, unless it is done, what the run log has said since Open.
-  ExitStatus Report(ExitStatus status, std::string_view outcome);
+  // Says how the command ended and, unless it is done, what the run log has said since Open and
+  // then `failure`, when no line of the log tells it.
+  ExitStatus Report(ExitStatus status, std::string_view outcome, const Status& failure);
+  // The same with the last failure of the command.
+  ExitStatus Report(ExitStatus status, std::string_view outcome) {
+    return Report(status, outcome, session().db.last_failure());
+  }
 
  private:
   void SetContext(const Options& options, Host host);
