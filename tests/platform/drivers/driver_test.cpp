@@ -129,6 +129,20 @@ TEST_P(DriverTest, SumsAreDecimal) {
               ElementsAre("12345678901234.86"));
 }
 
+TEST_P(DriverTest, ASumOverAValueThatIsNoNumberFails) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const double value : {-kInfinity, kInfinity, std::nan("")}) {
+    SCOPED_TRACE(value);
+    company.Execute(Sql("DELETE FROM EXV"));
+    company.Add<Exv>({{"VALOR", 1}});
+    company.Execute(Sql("INSERT INTO EXV (VALOR) VALUES (?)", value));
+    // SQLite keeps a NaN as NULL.
+    const bool kept = !std::isnan(value) || GetParam() == "Server";
+    EXPECT_EQ(db.Scalar(Sql("SELECT SUM(EXV.VALOR) FROM EXV")).failed(), kept);
+  }
+  EXPECT_EQ(db.failures(), GetParam() == "Server" ? 3 : 2);
+}
+
 TEST_P(DriverTest, UnderstandsTheServersForms) {
   for (const char* loan : {"1", "2"}) company.Add<P96>({{"N_PRESTAMO", loan}});
   const auto last = db.Select<P96>(Sql("SELECT TOP 1 * FROM dbo.P96 ORDER BY N_PRESTAMO DESC"));

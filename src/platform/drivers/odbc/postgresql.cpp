@@ -6,8 +6,9 @@ namespace kevo {
 namespace {
 
 constexpr Dialect::Wrapping kWrappings[] = {
-    // By way of its text, because a double that is cast directly keeps only fifteen digits.
-    {"SUM", "CAST(CAST(", "AS text) AS numeric(38, 6))"},
+    // By way of its text, because a double that is cast directly keeps only fifteen digits. An
+    // infinity fails the cast, and so does a NaN once it is spelled as no number is.
+    {"SUM", "CAST(REPLACE(CAST(", "AS text), 'NaN', 'no es un número') AS numeric(38, 6))"},
     // A value must get the same capitals as the column that it is compared with.
     {"UPPER", "(", ") COLLATE \"C\""},
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/drivers/dialect.h"
@@ -27,15 +28,18 @@ Decimal SumSoFar(const void* state) {
   return sum;
 }
 
+// An infinity would come out as the greatest amount, of either sign.
 void AddToSum(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
   const int type = sqlite3_value_numeric_type(values[0]);
   if (type == SQLITE_NULL) return;
-  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER && sqlite3_value_bytes(values[0]) > 0) {
+  const double value = sqlite3_value_double(values[0]);
+  const bool is_text = type != SQLITE_FLOAT && type != SQLITE_INTEGER;
+  if ((is_text && sqlite3_value_bytes(values[0]) > 0) || !std::isfinite(value)) {
     return sqlite3_result_error(context, "SUM de un valor que no es un número", -1);
   }
   void* state = sqlite3_aggregate_context(context, sizeof(Decimal));  // Starts as zero bytes.
   if (state == nullptr) return sqlite3_result_error_nomem(context);
-  const Decimal sum = SumSoFar(state) + sqlite3_value_double(values[0]);
+  const Decimal sum = SumSoFar(state) + value;
   std::memcpy(state, &sum, sizeof sum);
 }
 
