@@ -118,17 +118,19 @@ TEST(FinancialAccounting, VouchersOfAnyProcedureHoldBackAReversalInAnotherMonth)
 
 TEST(FinancialAccounting, ComparesThePayrollWithTheTransfersInTheChosenStates) {
   const struct {
-    const char *choice, *state;
+    const char *choice, *state;  // A null state is NULL, which counts as blank.
     double transferred;
     const char* shortfall;
-  } kCases[] = {{"P", "2", 800, nullptr}, {"P", "1", 800, "800"}, {"a", "1", 800, nullptr},
-                {"G", "", 800, nullptr},  {"G", "3", 800, "800"}, {"T", "3", 800, nullptr},
-                {"P", "2", 797, "3"},     {"P", "2", 799.99, "1"}};
+  } kCases[] = {{"P", "2", 800, nullptr},  {"P", "1", 800, "800"},  {"a", "1", 800, nullptr},
+                {"G", "", 800, nullptr},   {"G", "3", 800, "800"},  {"T", "3", 800, nullptr},
+                {"P", "2", 797, "3"},      {"P", "2", 799.99, "1"}, {"G", nullptr, 800, nullptr},
+                {"A", nullptr, 800, "800"}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(Words(c.choice, c.state, c.transferred));
+    SCOPED_TRACE(Words(c.choice, c.state != nullptr ? c.state : "NULL", c.transferred));
     AccountingCompany company;
     company.SetVariable("CCNIF:CHQT", c.choice);
-    company.AddTransfer("E1", c.transferred, {{"ESTADO", c.state}});
+    company.AddTransfer("E1", c.transferred,
+                        {c.state != nullptr ? Field("ESTADO", c.state) : Field("ESTADO", Null())});
     EXPECT_EQ(company.Close({"CCNIF"}), c.shortfall == nullptr) << company.log();
     if (c.shortfall == nullptr) continue;
     EXPECT_THAT(company.log(), HasSubstr(Concat(" FALTANTE ", c.shortfall, "\n")));

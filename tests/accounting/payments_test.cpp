@@ -70,6 +70,14 @@ TEST(Payments, EachModeMakesItsVouchersAndBankMovements) {
   }
 }
 
+TEST(Payments, TakeACheckWithoutAStateAsOneWithABlankState) {
+  AccountingCompany company;
+  company.AccountPayments();
+  company.Execute(Sql("UPDATE CHQ SET ESTADO = NULL"));
+  ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+  EXPECT_EQ(company.VoucherLines("15"), Lines({"1110 CR 800", "250501 DB 800"}));
+}
+
 TEST(Payments, MayShareOneVoucherType) {
   BankingCompany company;
   company.SetVariable("Fisp:CbteCHQT", "15");

@@ -35,6 +35,15 @@ TEST(Replacements, RunOrEndByTheLastDayOfThePeriod) {
   }
 }
 
+TEST(Replacements, TakeANullStateAsBlank) {
+  TestCompany company;
+  company.AddEmployee("E1", {{"ESTADO", Null()}});
+  company.Add<Ree>(
+      {{"EMPLEADO", "E1"}, {"F_INI", "2026-12-10"}, {"F_FIN", "2026-12-15"}, {"ESTADO", Null()}});
+  ASSERT_TRUE(company.Close({"CREMP"})) << company.log();
+  EXPECT_EQ(company.Only<Ree>().ESTADO, "2");
+}
+
 TEST(Replacements, AClosingOfReportedValuesLeavesAMarkerThatCanBeReversed) {
   TestCompany company;
   company.AddEmployee("E1");

@@ -68,6 +68,7 @@ TEST(Severance, APendingRowIsPaidWhenThePeriodPaidItToTheCent) {
       {"interest is enough",     0.31, 5,    "s", {}, "3"},
       {"interest a cent off",    0.30, 5.01, "S", {}, "2"},
       {"retired",                0.30, 5,    "",  {{"ESTADO", "R"}}, "2"},
+      {"active with no state",   0.30, 5,    "",  {{"ESTADO", Null()}}, "3"},
       {"hired the day before",   0.30, 5,    "",  {{"Ind_P_Liq", ""}, {"F_ANTIGUEDAD", "2026-12-14"}}, "3"},
       {"hired on the last day",  0.30, 5,    "",  {{"Ind_P_Liq", ""}, {"F_ANTIGUEDAD", "2026-12-15"}}, "2"},
       // clang-format on

@@ -57,6 +57,15 @@ TEST(Shifts, MoveOnByOnePeriod) {
   }
 }
 
+TEST(Shifts, TakeANullStateAsBlank) {
+  TestCompany company;
+  AddRotation(company, "E1", {{2, 0}, {1, 0}});
+  company.Execute(Sql("UPDATE EMP SET ESTADO = NULL"));
+  company.Execute(Sql("UPDATE PTU SET ESTADO = NULL"));
+  ASSERT_TRUE(company.Close({"CTURN"})) << company.log();
+  EXPECT_EQ(Rotation(company), "1/2 0/1");
+}
+
 TEST(Shifts, OtherKindsOfClosingLeaveAMarkerThatCanBeReversed) {
   TestCompany company;
   AddRotation(company, "E1", {{2, 0}});

@@ -65,24 +65,27 @@ TEST(SettlementAccumulationTest, ReplacesAnEarlierRunUnlessOnlyAccounted) {
 }
 
 TEST(SettlementAccumulationTest, DefersToTheFirstOverlappingPeriodOfTheEarliestAgreement) {
-  Leaver company;
-  company.AddLine("1001", -100);
-  company.AddLine("1002", 200);
-  company.SetConceptVariable("1001", "Daca:PasarNVNV", "S");
-  company.SetConceptVariable("1002", "Daca:PasarNVNV", "n");
-  company.Add<Empv>({{"EMPLEADO", "E1"}, {"CONVENIO", "W"}, {"F_INI", "2025-01-01"}});
-  company.Add<Empv>(
-      {{"EMPLEADO", "E1"}, {"CONVENIO", "V"}, {"F_INI", "2024-01-01"}, {"AREA", "Z"}});
-  company.Add<Empv>({{"EMPLEADO", "E1"}, {"CONVENIO", "U"}, {"ESTADO", "R"}});
-  for (const int n : {0, 1, 2}) {
-    const Date first = Date(2026, 11, 25) + 7 * n;
-    company.Add<Cpv>(
-        {{"CONVENIO", "V"}, {"PERIODO", Digits(n, 2)}, {"F_INI", first}, {"F_FIN", first + 6}});
+  // An agreement in force has a blank state, or none.
+  for (const Field& in_force : {Field("ESTADO", ""), Field("ESTADO", Null())}) {
+    Leaver company;
+    company.AddLine("1001", -100);
+    company.AddLine("1002", 200);
+    company.SetConceptVariable("1001", "Daca:PasarNVNV", "S");
+    company.SetConceptVariable("1002", "Daca:PasarNVNV", "n");
+    company.Add<Empv>({{"EMPLEADO", "E1"}, {"CONVENIO", "W"}, {"F_INI", "2025-01-01"}});
+    company.Add<Empv>(
+        {{"EMPLEADO", "E1"}, {"CONVENIO", "V"}, {"F_INI", "2024-01-01"}, {"AREA", "Z"}, in_force});
+    company.Add<Empv>({{"EMPLEADO", "E1"}, {"CONVENIO", "U"}, {"ESTADO", "R"}});
+    for (const int n : {0, 1, 2}) {
+      const Date first = Date(2026, 11, 25) + 7 * n;
+      company.Add<Cpv>(
+          {{"CONVENIO", "V"}, {"PERIODO", Digits(n, 2)}, {"F_INI", first}, {"F_FIN", first + 6}});
+    }
+    ASSERT_TRUE(company.Settle());
+    const Nvnv row = company.Only<Nvnv>();
+    EXPECT_EQ(Concat(row.CNSNVNV, " ", row.PERIODO, " ", row.F_FIN, " ", row.VALOR, " ", row.AREA),
+              "202612163600001 01 02.12.2026 100 Z");
   }
-  ASSERT_TRUE(company.Settle());
-  const Nvnv row = company.Only<Nvnv>();
-  EXPECT_EQ(Concat(row.CNSNVNV, " ", row.PERIODO, " ", row.F_FIN, " ", row.VALOR, " ", row.AREA),
-            "202612163600001 01 02.12.2026 100 Z");
 }
 
 TEST(SettlementHistoriesTest, SharesSignedLinesOutFromTheEmployeesCostCentre) {

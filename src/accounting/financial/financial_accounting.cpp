@@ -92,8 +92,8 @@ bool FinancialAccounting::ChooseDivision() {
 
 bool FinancialAccounting::BUSCARDIV() {
   const Sql in_payroll = InPayroll("EMP", period_);
-  const Sql divisions("SELECT DISTINCT EMP.DIVISION FROM EMP WHERE ? AND EMP.ESTADO = ?",
-                      in_payroll, "");
+  const Sql divisions("SELECT DISTINCT EMP.DIVISION FROM EMP WHERE ? AND ?", in_payroll,
+                      IsBlank("EMP.ESTADO"));
   if (Select<Wdum>(divisions).size() > 1) {
     Log(" EXISTEN MAS DE UNA DIVISION PARA ESE FILTRO ", divisions);
     return false;

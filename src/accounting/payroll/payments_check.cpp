@@ -1,5 +1,6 @@
 #include "accounting/payroll/payments_check.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "accounting/payroll/run_keys.h"
@@ -28,6 +29,14 @@ std::vector<std::string_view> TransferStates(std::string_view choice) {
   if (SameWord(choice, "A")) return {"1", "2"};
   if (SameWord(choice, "T")) return {" ", "1", "2", "3"};
   return {"2"};
+}
+
+// " AND " the transfers of the chosen states; NULL counts as the blank state.
+Sql InTransferStates(std::string_view choice) {
+  const std::vector<std::string_view> chosen = TransferStates(choice);
+  const Sql listed("IN (?)", Sql::List(chosen));
+  if (std::ranges::find(chosen, " ") == chosen.end()) return Sql(" AND CHQT.ESTADO ?", listed);
+  return Sql(" AND ?", OrNull("CHQT.ESTADO", listed));
 }
 
 // What a sum is of, as its trace and its stop message say it.
@@ -65,8 +74,8 @@ Totals VERIFICA_NOMINA(AccountingRun& run) {
   Totals totals;
   totals.NOMINA = reader.Sum(kPayroll, Sql("SELECT ? ?", NetPay(), SettledMovements(period)));
   totals.CHEQUES =
-      reader.Sum(kCheques, Sql("SELECT SUM(CHQ.VALOR) FROM CHQ WHERE ? AND CHQ.ESTADO <> ?",
-                               InPeriod("CHQ", period), "9"));
+      reader.Sum(kCheques, Sql("SELECT SUM(CHQ.VALOR) FROM CHQ WHERE ? AND ?",
+                               InPeriod("CHQ", period), OrNull("CHQ.ESTADO", Sql("<> ?", "9"))));
   totals.TRANSFERENCIA = reader.Sum(kTransfers, SumOfTransfers(period));
   return totals;
 }
@@ -82,8 +91,8 @@ Totals VERIFICA_NOMINA(AccountingRun& run, std::string_view states) {
   totals.TOTALNOM = reader.Sum(kPayroll, Sql("SELECT SUM(MLQ.VALOR) AS VALOR ?", movements));
   if (SameWord(states, "S")) return totals;
 
-  const Sql in_states(" AND CHQT.ESTADO IN (?)", Sql::List(TransferStates(states)));
-  totals.TRANSFERENCIA = reader.Sum(kTransfers, SumOfTransfers(run.period()) + in_states);
+  totals.TRANSFERENCIA =
+      reader.Sum(kTransfers, SumOfTransfers(run.period()) + InTransferStates(states));
   totals.TOTALNOM += totals.TRANSFERENCIA;
   return totals;
 }

@@ -113,10 +113,11 @@ void PaymentPass::DeleteChequeMovements() {
 }
 
 bool PaymentPass::ReadCheques() {
-  return ReadPayments<Chq>(Sql("SELECT * FROM CHQ WHERE ? AND CHQ.ESTADO <> ?"
-                               " ORDER BY CHQ.FORMAPAGO,CHQ.EMPLEADO,CHQ.N_CHEQUE,CHQ.ID",
-                               InPeriod("CHQ", run_.period()), "9"),
-                           CopiesAndStops("{error} CONTABLE CHQ {detail} SELECT {statement}"));
+  return ReadPayments<Chq>(
+      Sql("SELECT * FROM CHQ WHERE ? AND ?"
+          " ORDER BY CHQ.FORMAPAGO,CHQ.EMPLEADO,CHQ.N_CHEQUE,CHQ.ID",
+          InPeriod("CHQ", run_.period()), OrNull("CHQ.ESTADO", Sql("<> ?", "9"))),
+      CopiesAndStops("{error} CONTABLE CHQ {detail} SELECT {statement}"));
 }
 
 bool PaymentPass::ReadTransfers() {

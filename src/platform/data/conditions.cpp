@@ -18,6 +18,8 @@ Sql OrNull(SqlText<0> column, const Sql& comparison) {
   return Sql("(? ? OR ? IS NULL)", name, comparison, name);
 }
 
+Sql IsBlank(SqlText<0> column) { return OrNull(column, Sql("= ?", " ")); }
+
 Sql ParameterRows(const Table& table) {
   const Identifier name = Identifier::From(table.name).value();
   return Sql("SELECT * FROM ? ORDER BY ?.ID", name, name);

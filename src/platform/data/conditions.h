@@ -18,6 +18,9 @@ Sql InPeriod(SqlText<0> table, const PayrollPeriod& period);
 //   OrNull("INE.ESTADO", Sql("< ?", "2"))
 Sql OrNull(SqlText<0> column, const Sql& comparison);
 
+// `column` is blank, or NULL, which counts as blank.
+Sql IsBlank(SqlText<0> column);
+
 // The rows of a table of parameters such as VSY. The first is the one in force.
 Sql ParameterRows(const Table& table);
 

@@ -49,9 +49,9 @@ void ReplacementClosing::Run() {
 void ReplacementClosing::CloseReplacements() {
   progress_.Start(db_.CountRows(Ree::table()));
   const Sql open(
-      "SELECT * FROM REE,EMP WHERE ? AND EMP.ESTADO = ? AND REE.ESTADO < ?"
+      "SELECT * FROM REE,EMP WHERE ? AND ? AND ?"
       " ORDER BY EMP.APELLIDO,REE.EMPLEADO,REE.F_INI,REE.ID",
-      OfPayrollEmployees("REE"), " ", kEnded);
+      OfPayrollEmployees("REE"), IsBlank("EMP.ESTADO"), OrNull("REE.ESTADO", Sql("< ?", kEnded)));
   Trace(" PROCESO REE ", open);
   for (const Ree& replacement : Select<Ree>(open)) {
     const Result<Emp> employee = VisitEmployee(replacement.EMPLEADO);

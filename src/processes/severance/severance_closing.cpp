@@ -106,9 +106,9 @@ void SeveranceClosing::TraceEnd() {
 void SeveranceClosing::MarkSeverancePaid() {
   progress_.Start(db_.CountRows(Ces::table()));
   const Sql pending(
-      "SELECT * FROM CES,EMP WHERE ? AND EMP.ESTADO = ? AND CES.ESTADO = ?"
+      "SELECT * FROM CES,EMP WHERE ? AND ? AND CES.ESTADO = ?"
       " ORDER BY EMP.APELLIDO,CES.EMPLEADO,CES.F_LIQ",
-      OfPayrollEmployees("CES"), " ", "2");
+      OfPayrollEmployees("CES"), IsBlank("EMP.ESTADO"), "2");
   for (const Ces& row : Select<Ces>(pending)) {
     const Result<Emp> employee = VisitEmployee(row.EMPLEADO);
     if (!employee) continue;

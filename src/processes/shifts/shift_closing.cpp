@@ -69,16 +69,14 @@ void ShiftClosing::Run() {
 }
 
 void ShiftClosing::RotateShifts() {
-  const Sql in_rotation(
-      "SELECT COUNT(*) FROM PTU,EMP WHERE ? AND PTU.TIPO_PRO = ? AND PTU.ESTADO = ?"
-      " AND EMP.ESTADO = ?",
-      OfPayrollEmployees("PTU"), kRotation, " ", " ");
+  const Sql in_rotation("SELECT COUNT(*) FROM PTU,EMP WHERE ? AND PTU.TIPO_PRO = ? AND ? AND ?",
+                        OfPayrollEmployees("PTU"), kRotation, IsBlank("PTU.ESTADO"),
+                        IsBlank("EMP.ESTADO"));
   const int shifts = Scalar(in_rotation).ToInt();
   if (shifts < 1) return;
   progress_.Start(shifts);
-  const Sql active(
-      "SELECT * FROM EMP WHERE EMP.ESTADO = ? AND ? ORDER BY EMP.APELLIDO,EMP.EMPLEADO", " ",
-      InPayroll("EMP", period_));
+  const Sql active("SELECT * FROM EMP WHERE ? AND ? ORDER BY EMP.APELLIDO,EMP.EMPLEADO",
+                   IsBlank("EMP.ESTADO"), InPayroll("EMP", period_));
   for (const Emp& employee : Select<Emp>(active)) {
     progress_.Step();
     RotateEmployeeShifts(employee);
@@ -87,9 +85,9 @@ void ShiftClosing::RotateShifts() {
 
 void ShiftClosing::RotateEmployeeShifts(const Emp& employee) {
   const Sql rotation(
-      "SELECT * FROM PTU WHERE PTU.TIPO_PRO = ? AND PTU.EMPLEADO = ? AND PTU.ESTADO = ?"
+      "SELECT * FROM PTU WHERE PTU.TIPO_PRO = ? AND PTU.EMPLEADO = ? AND ?"
       " ORDER BY PTU.CNS,PTU.ID",
-      kRotation, employee.EMPLEADO, " ");
+      kRotation, employee.EMPLEADO, IsBlank("PTU.ESTADO"));
   std::vector<Ptu> shifts = Select<Ptu>(rotation).ToVector();
   Cycle cycle = CycleOf(shifts);
   CountPeriod(shifts, cycle);

@@ -39,9 +39,8 @@ std::optional<Cpv> FindOverlappingPeriod(Settlement& settlement, const Empv& agr
 }  // namespace
 
 void PassDeferredNovelties(Settlement& settlement, const SettlementLine& line) {
-  const Sql in_force(
-      "Select * from EMPV WHERE EMPV.EMPLEADO = ? AND EMPV.ESTADO = ? ORDER BY EMPV.F_INI,EMPV.ID",
-      settlement.header().EMPLEADO, " ");
+  const Sql in_force("Select * from EMPV WHERE EMPV.EMPLEADO = ? AND ? ORDER BY EMPV.F_INI,EMPV.ID",
+                     settlement.header().EMPLEADO, IsBlank("EMPV.ESTADO"));
   const Result<Empv> agreement = settlement.Select<Empv>(in_force).First();
   if (!agreement) return;
   const Text<4> passes = settlement.VARCPTGEN(line.row.CONCEPTO, "Daca:PasarNVNV");
