@@ -60,6 +60,47 @@ TEST(Entries, WithoutASessionNothingRunsAndEachSaysWhy) {
   }
 }
 
+TEST(Entries, AKeyOrAValueFromTheHostIsCheckedAndNeverCut) {
+  HostedCompany company;
+  company.AddEmployee("ABCDEFGHIJKLMNOPQRST");
+  const struct {
+    const char* table;
+    const char* key;
+    const char* reason;
+  } kKeys[] = {
+      {"EMP", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+       "EMP: Valor no válido en EMPLEADO: ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"LQE", "99999999999", "LQE: Valor no válido en CNS: 99999999999"},
+      {"LQE", "nan", "LQE: Valor no válido en CNS: nan"},
+      {"LQE", "7x", "LQE: Valor no válido en CNS: 7x"},
+  };
+  for (const auto& c : kKeys) {
+    EXPECT_FALSE(kevo_make_current(c.table, &c.key, 1)) << c.key;
+    EXPECT_THAT(kevo_last_error(), HasSubstr(c.reason));
+  }
+  EXPECT_EQ(company.session.emp.EMPLEADO, "");
+
+  const struct {
+    const char* name;
+    const char* value;
+  } kValues[] = {
+      {"GLO:CIAUSR", "01                  OTHERCO"},
+      {"GLO:MES", "123"},
+      {"ZUL:ID_WEB", "7x"},
+  };
+  for (const auto& c : kValues) {
+    EXPECT_FALSE(kevo_set(c.name, c.value)) << c.name;
+    EXPECT_EQ(kevo_last_error(), Concat("Valor no válido en ", c.name, ": ", c.value));
+  }
+  EXPECT_EQ(company.session.glo.CIAUSR, "01");
+  EXPECT_EQ(company.session.glo.MES, "12");
+  EXPECT_EQ(company.session.zul.ID_WEB, 0);
+
+  // Trailing blanks do not count.
+  EXPECT_TRUE(kevo_set("GLO:CIAUSR", "02   ")) << kevo_last_error();
+  EXPECT_EQ(company.session.glo.CIAUSR, "02");
+}
+
 TEST(Entries, TheLogIsNeitherTheDatabaseNorOneOfItsFiles) {
   const ScratchFolder folder;
   ASSERT_TRUE(CreateDatabase(DatabaseName("a.db")));

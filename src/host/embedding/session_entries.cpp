@@ -63,10 +63,22 @@ int Set(Session& session, std::string_view name, std::string_view value) {
   };
   for (const auto& [known, target] : context) {
     if (!SameWord(known, name)) continue;
+    if (const Status fits = target.CheckFits(known, value); fits.failed()) {
+      return Refuse(fits.detail());
+    }
     target.Store(value);
     return 1;
   }
   return Refuse(Concat("No existe el valor ", name));
+}
+
+// A key given by the host is checked as a value read from the table would be, never cut to fit.
+Status CheckKey(const Table& table, std::span<const Cell> key) {
+  for (std::size_t i = 0; i < key.size() && i < table.key.size(); ++i) {
+    const Status fits = table.columns[table.key[i]].CheckFits(key[i]);
+    if (fits.failed()) return Status::Error(Concat("Llave de ", table.name, ": ", fits.detail()));
+  }
+  return {};
 }
 
 // `rows` are the current rows; the one that belongs to `table` is fetched.
@@ -76,7 +88,8 @@ int MakeCurrent(Database& db, std::string_view table, std::span<const Cell> key,
   const auto fetch = [&]<typename Row>(Row& current) {
     if (!SameWord(Row::table().name, table)) return;
     Row row;
-    status = db.FetchRow(Row::table(), key, row);
+    status = CheckKey(Row::table(), key);
+    if (status.ok()) status = db.FetchRow(Row::table(), key, row);
     if (status.ok()) current = row;
   };
   (fetch(rows), ...);

@@ -33,13 +33,22 @@ std::string LEERVSV(Database& db, std::string_view name) {
 }
 
 SettingTarget::SettingTarget(std::string& text)
-    : store_([&text](std::string_view value) { text = value; }) {}
+    : store_([&text](std::string_view value) { text = value; }),
+      kind_{.name = {}, .type = Column::kText, .width = std::string::npos} {}
 
 SettingTarget::SettingTarget(int& number)
-    : store_([&number](std::string_view value) { number = ToInt(value); }) {}
+    : store_([&number](std::string_view value) { number = ToInt(value); }),
+      kind_{.name = {}, .type = Column::kWhole} {}
 
 SettingTarget::SettingTarget(bool& on)
-    : store_([&on](std::string_view value) { on = ToByte(value) != 0; }) {}
+    : store_([&on](std::string_view value) { on = ToByte(value) != 0; }),
+      kind_{.name = {}, .type = Column::kWhole} {}
+
+Status SettingTarget::CheckFits(std::string_view name, std::string_view value) const {
+  Column column = kind_;
+  column.name = name;
+  return column.CheckFits(Cell(value));
+}
 
 void ReadSettings(Database& db, std::initializer_list<Setting> settings) {
   for (const Setting& setting : settings) {

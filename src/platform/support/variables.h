@@ -28,15 +28,22 @@ inline int ToByte(std::string_view text) { return ToInt(text) & 0xFF; }
 class SettingTarget {
  public:
   template <std::size_t N>
-  SettingTarget(Text<N>& text) : store_([&text](std::string_view value) { text = value; }) {}
+  SettingTarget(Text<N>& text)
+      : store_([&text](std::string_view value) { text = value; }),
+        kind_{.name = {}, .type = Column::kText, .width = N} {}
   SettingTarget(std::string& text);
   SettingTarget(int& number);
   SettingTarget(bool& on);  // A switch: on unless its byte is 0.
 
+  // Takes the value as it is taken, a text cut to its width.
   void Store(std::string_view value) const { store_(value); }
+  // Whether `value`, given from outside, fits as it would fit a column of the same kind. Otherwise
+  // "Valor no válido en `name`: value".
+  Status CheckFits(std::string_view name, std::string_view value) const;
 
  private:
   std::function<void(std::string_view)> store_;
+  Column kind_;
 };
 
 struct Setting {
