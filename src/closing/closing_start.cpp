@@ -1,12 +1,14 @@
 #include "closing/closing_start.h"
 
 #include <algorithm>
+#include <set>
 
 #include "closing/period_lock.h"
 #include "closing/process_table.h"
 #include "closing/run_window.h"
 #include "closing/verification.h"
 #include "platform/runtime/shell.h"
+#include "processes/common/run_register.h"
 
 namespace kevo {
 namespace {
@@ -128,8 +130,13 @@ bool ClosingStart::BuildQueue() {
   session_.qpci.clear();
   const bool web = !session_.interactive();
   bool may_run = true;
+  std::set<Text<12>> met;
   for (const Pci& process : SelectProcesses()) {
     if (!IsActive(process)) continue;
+    if (!met.insert(ProcessName(process.PROCESO)).second) {
+      session_.Log(" PROCESO DE CIERRE PCI:PROCESO ", process.PROCESO, " REPETIDO, NO SE EJECUTO");
+      continue;
+    }
     const bool ran = !(web && glo_.REVERSAR != 0) && *ProcessRan(session_, process.PROCESO);
     if (ran && (web || ToInt(process.REVERSAR) == 0)) {
       may_run = RefuseSecondRun(process);

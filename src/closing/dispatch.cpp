@@ -1,5 +1,7 @@
 #include "closing/dispatch.h"
 
+#include "processes/common/run_register.h"
+
 namespace kevo {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr ClosingProcess kProcesses[] = {
 
 void DispatchClosingProcess(Session& session) {
   for (const ClosingProcess& process : kProcesses) {
-    if (SameWord(process.name, session.pci.PROCESO)) return process.run(session);
+    if (ProcessName(session.pci.PROCESO) == process.name) return process.run(session);
   }
   session.Log(" PROCESO DE CIERRE PCI:PROCESO ", session.pci.PROCESO, " NO EXISTE, NO SE EJECUTO");
 }

@@ -4,6 +4,7 @@
 #include "closing/process_table.h"
 #include "closing/unfinished_runs.h"
 #include "platform/data/conditions.h"
+#include "processes/common/run_register.h"
 
 namespace kevo {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 constexpr std::string_view kAccountingProcesses[] = {"CCNOM", "CCNIF"};
 
 bool IsAccounting(std::string_view process) {
-  return SameWord(process, kAccountingProcesses[0]) || SameWord(process, kAccountingProcesses[1]);
+  const Text<12> name = ProcessName(process);
+  return name == kAccountingProcesses[0] || name == kAccountingProcesses[1];
 }
 
 // Whether either accounting process has left a row for the period.
@@ -72,7 +74,7 @@ bool MayRun(Session& session, std::string_view process) {
 
 void RunUnderMark(Session& session, std::string_view process) {
   // CCNOM is all or nothing, and has no reversal that could clear a mark.
-  if (SameWord(process, "CCNOM")) return LogAndDispatch(session);
+  if (ProcessName(process) == "CCNOM") return LogAndDispatch(session);
   const int failures_before = session.db.failures();
   if (MarkUnfinished(session, process).failed()) return;
   LogAndDispatch(session);

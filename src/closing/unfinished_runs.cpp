@@ -7,13 +7,13 @@ namespace kevo {
 
 Status MarkUnfinished(Session& session, std::string_view process) {
   Pcid mark = Tagged("INCOMPLETO");
-  mark.CNSDEMODULO = process;
+  mark.CNSDEMODULO = ProcessName(process);
   return InsertPcidStamped(session, kUnfinishedMark, mark);
 }
 
 Status ClearUnfinished(Session& session, std::string_view process) {
   const Sql marks("DELETE FROM PCID WHERE ? AND PCID.CNSDEMODULO = ?",
-                  RowsOfRun(kUnfinishedMark, session.glo.period()), process);
+                  RowsOfRun(kUnfinishedMark, session.glo.period()), ProcessName(process));
   return session.db.Execute(marks).status();
 }
 

@@ -90,10 +90,31 @@ TEST(WebClosing, NoLaterClosingClosesThePeriodOverAHalfDoneProcess) {
   EXPECT_FALSE(company.Close({"CEMBA"}));
   company.faults.Heal();
 
-  EXPECT_FALSE(company.Close({"cemba"}));  // Another process, as far as the register knows.
+  EXPECT_FALSE(company.Close({"CAJUS"}));
   EXPECT_THAT(company.log(), testing::EndsWith("CEMBA Quedo incompleto en un cierre anterior\n"));
-  EXPECT_TRUE(company.Reverse({"cemba", "CEMBA"}));
+  EXPECT_TRUE(company.Reverse({"cemba", "CAJUS"}));
   EXPECT_THAT(company.All<Pcid>(), IsEmpty());
+}
+
+TEST(WebClosing, RunsAProcessOnceWhateverTheLetterCaseOfItsRows) {
+  for (const bool on_screen : {false, true}) {
+    TestCompany company;
+    company.AddEmployee("E1");
+    company.Add<Cpt>({{"CONCEPTO", "1001"}});
+    company.AddMovement("E1", "1001", 10.5, {{"CCOSTO", "CC1"}});
+    const Snapshot open = company.Tables();
+    const Processes rows = {"CACUM", "cacum", "Cacum"};
+    ASSERT_TRUE(on_screen ? company.CloseOnScreen(rows) : company.Close(rows)) << company.log();
+    EXPECT_THAT(company.log(), HasSubstr(" PCI:PROCESO cacum REPETIDO, NO SE EJECUTO\n"));
+    EXPECT_THAT(company.log(), HasSubstr(" PCI:PROCESO Cacum REPETIDO, NO SE EJECUTO\n"));
+    Decimal accumulated;
+    for (const Acu& row : company.All<Acu>()) accumulated += row.VALOR;
+    EXPECT_EQ(accumulated, 10.5);
+    for (const Pcid& entry : company.All<Pcid>()) EXPECT_EQ(entry.PROCESO.str(), "CACUM");
+
+    ASSERT_TRUE(on_screen ? company.ReverseOnScreen(rows) : company.Reverse(rows)) << company.log();
+    EXPECT_EQ(company.Tables().DifferenceFrom(open, {"VSV", "PCI"}), "");
+  }
 }
 
 TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {

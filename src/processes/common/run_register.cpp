@@ -23,13 +23,15 @@ void ShowProgress(Progress& progress, const Reversal& reversal, const Pcid& entr
 
 }  // namespace
 
+Text<12> ProcessName(std::string_view process) { return Text<12>(Upper(process)); }
+
 Sql RowsOfRun(std::string_view process, const PayrollPeriod& period) {
-  return Sql("PCID.PROCESO = ? AND ?", process, InPeriod("PCID", period));
+  return Sql("PCID.PROCESO = ? AND ?", ProcessName(process), InPeriod("PCID", period));
 }
 
 Status InsertPcidStamped(Session& session, std::string_view process, Pcid& entry) {
   const Instant now = session.clock.Now();
-  entry.PROCESO = process;
+  entry.PROCESO = ProcessName(process);
   entry.period() = session.glo.period();
   entry.USUARIO = session.glo.USUARIO;
   entry.FECHA = now.date;

@@ -7,6 +7,10 @@
 
 namespace kevo {
 
+// The one name by which the run register knows the process that a PCI row names, whatever the
+// row's letter case or trailing blanks: rows "CACUM" and "cacum" are one process.
+Text<12> ProcessName(std::string_view process);
+
 // The condition on the run-register rows of one process and period.
 Sql RowsOfRun(std::string_view process, const PayrollPeriod& period);
 
