@@ -8,16 +8,11 @@
 #include "closing/run_window.h"
 #include "closing/verification.h"
 #include "platform/runtime/shell.h"
+#include "platform/support/period_texts.h"
 #include "processes/common/run_register.h"
 
 namespace kevo {
 namespace {
-
-// Of a period that lacks one of its dates or both.
-std::string_view MissingDates(const Cpr& period) {
-  if (!period.F_INI.empty()) return "FECHA FINAL F_FIN";
-  return period.F_FIN.empty() ? "FECHA INICIAL F_INI NI FECHA FINAL F_FIN" : "FECHA INICIAL F_INI";
-}
 
 class ClosingStart {
  public:
@@ -148,15 +143,12 @@ bool ClosingStart::BuildQueue() {
   return may_run;
 }
 
-// The processes post by the months of the period's dates, and would post to a year 0 without them.
 // A reversal only gives back what was written, so it may run all the same.
 bool ClosingStart::RefuseUndatedClosing() {
-  const Cpr& period = session_.cpr;
-  if (!period.F_INI.empty() && !period.F_FIN.empty()) return false;
+  const std::string line = UndatedPeriod(session_.cpr, glo_);
+  if (line.empty()) return false;
   const auto closes = [](const QueuedProcess& queued) { return queued.DESCREVERSAR.empty(); };
   if (std::ranges::none_of(session_.qpci, closes)) return false;
-  const std::string line = Concat(" PERIODO SIN ", MissingDates(period), " NOMINA ", glo_.TIPO_NOM,
-                                  glo_.CLASE_NOM, " PERIODO ", glo_.ANO, glo_.MES, glo_.PRD);
   session_.Log(line);
   session_.Inform(line, "Proceso de Cierre NO Continuado", Icon::kExclamation);
   requests_.focus_payroll = true;

@@ -1,3 +1,4 @@
+#include "processes/accumulation/accumulation_closing.h"
 #include "tests/support/properties.h"
 
 namespace kevo {
@@ -218,6 +219,20 @@ TEST_F(Accumulation, IsNotRunInAPeriodWithoutItsDatesThatMayStillBeReversed) {
     EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV", "PCI"}), "");
   }
   EXPECT_TRUE(company.Reverse({"CACUM"})) << company.log();
+}
+
+// A host may call the process by its own entry, outside a closing that would have refused it.
+TEST_F(Accumulation, ThroughItsOwnEntryPostsNothingForAPeriodWithoutItsStart) {
+  company.AddMovement("E1", "1001", 10);
+  company.Execute(Sql("UPDATE CPR SET F_INI = NULL"));
+  const Snapshot before = company.Tables();
+  company.session.pci.PROCESO = "CACUM";
+  company.session.tnm = company.Only<Tnm>();
+  const int failures = company.db.failures();
+  CACUM(company.session);
+  EXPECT_EQ(company.log(), " PERIODO SIN FECHA INICIAL F_INI NOMINA QM PERIODO 20261201\n");
+  EXPECT_EQ(company.db.failures(), failures + 1);
+  EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
 }
 
 TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {

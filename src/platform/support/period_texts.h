@@ -3,6 +3,7 @@
 // How payrolls, periods and the parts of a date are spelled in keys and columns.
 
 #include <string>
+#include <string_view>
 
 #include "platform/data/globals.h"
 #include "platform/runtime/format.h"
@@ -20,6 +21,21 @@ inline std::string PeriodName(const PayrollPeriod& period) {
   return Concat(period.ANO, period.MES, period.PERIODO);
 }
 inline std::string PeriodName(const Globals& glo) { return Concat(glo.ANO, glo.MES, glo.PRD); }
+
+// Which of its dates a calendar period lacks; empty when it has both.
+inline std::string_view MissingDates(const Cpr& period) {
+  if (!period.F_INI.empty()) return period.F_FIN.empty() ? "FECHA FINAL F_FIN" : "";
+  return period.F_FIN.empty() ? "FECHA INICIAL F_INI NI FECHA FINAL F_FIN" : "FECHA INICIAL F_INI";
+}
+
+// Why the period cannot be closed, as the run log says it; empty when it has both dates. Its
+// amounts are posted by the months of those dates, and would go to a year 0.
+inline std::string UndatedPeriod(const Cpr& period, const Globals& glo) {
+  const std::string_view missing = MissingDates(period);
+  if (missing.empty()) return {};
+  return Concat(" PERIODO SIN ", missing, " NOMINA ", glo.TIPO_NOM, glo.CLASE_NOM, " PERIODO ",
+                PeriodName(glo));
+}
 
 // With leading zeros.
 inline std::string YearText(Date date) { return Digits(date.year(), 4); }

@@ -1,5 +1,6 @@
 #include "processes/accumulation/accumulation_closing.h"
 
+#include "platform/support/period_texts.h"
 #include "platform/support/variables.h"
 #include "processes/accumulation/accumulation_reversal.h"
 #include "processes/accumulation/grouping_removal.h"
@@ -48,6 +49,10 @@ class AccumulationClosing : public Process {
 void AccumulationClosing::Run() {
   session_.vsy = *Parameters<Vsy>();
   if (!FetchCalendar("Cacum")) return;
+  // A closing refuses a period without its dates before any process runs; a host may call this one
+  // alone.
+  const std::string undated = UndatedPeriod(session_.cpr, glo_);
+  if (!undated.empty() && !reversing()) return session_.Fail(undated);
   ReadCommonSettings();
   const auto histories = LockHistoriesOfRun(*this);  // Until the last write.
   if (!histories) return;
