@@ -82,9 +82,7 @@ bool ACTUALIZARCPR(Session& session, std::string_view borrarexv) {
   if (db.Begin().failed()) return false;
   const bool marked = MarkPeriodClosed(session);
   if (marked && SameWord(borrarexv, "S")) {
-    Status emptied = db.Execute(Sql("DELETE FROM EXV")).status();
-    emptied.Locate(Exv::table().name, emptied.statement());  // Sent through EXV, not WDUM.
-    ReportFailedRead(session, emptied, "EXV");
+    ReportFailedRead(session, db.Execute(Sql("DELETE FROM EXV"), Exv::table()).status(), "EXV");
   }
   if (!db.Commit().ok() || !marked) return false;
   session.cpr.ESTADO = "1";

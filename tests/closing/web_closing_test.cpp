@@ -128,16 +128,27 @@ TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {
 }
 
 TEST(WebClosing, IsNotSatisfactoryUnlessThePeriodIsReallyClosed) {
-  for (const auto& [statement, logged] :
-       {std::pair{"UPDATE CPR", " ERROR PUT ESTADO 1 DEL CPR"},
-        {"FROM EXV",
-         " ERROR LECTURA EXV FILTRO DELETE FROM EXV ERROR Error de la base de datos 3 EXV\n"}}) {
+  const struct {
+    const char* statement;
+    const char* logged;
+    const char* table;
+  } kCases[] = {
+      {"UPDATE CPR", " ERROR PUT ESTADO 1 DEL CPR", "CPR"},
+      {"FROM EXV",
+       " ERROR LECTURA EXV FILTRO DELETE FROM EXV ERROR Error de la base de datos 3 EXV\n", "EXV"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.statement);
     TestCompany company;
     company.SetVariable("Kevo:BoorarEXV", "S");
-    company.faults.FailStatements(statement);
+    company.faults.FailStatements(c.statement);
     EXPECT_FALSE(company.Close({"CEMBA"}));
     EXPECT_FALSE(company.period_closed());
-    EXPECT_THAT(company.log(), HasSubstr(logged));
+    EXPECT_THAT(company.log(), HasSubstr(c.logged));
+    EXPECT_THAT(company.log(),
+                HasSubstr(Concat(" Cierre NO Satisfactorio, el Periodo sigue abierto: "
+                                 "Error de la base de datos ",
+                                 c.table, " ")));
     EXPECT_THAT(company.log(), Not(HasSubstr("Satisfactoriamente OK")));
   }
 }

@@ -25,11 +25,13 @@ int Database::CountRows(const Table& table) {
   return Scalar(Sql("SELECT COUNT(*) FROM ?", Identifier::From(table.name).value()))->ToInt();
 }
 
-Result<int> Database::Execute(const Sql& sql) {
+Result<int> Database::Execute(const Sql& sql) { return Execute(sql, Wdum::table()); }
+
+Result<int> Database::Execute(const Sql& sql, const Table& through) {
   Reply reply;
   Status status = Send(sql.text(), sql, reply);
   if (status.ok()) return static_cast<int>(reply.changed);
-  status.Locate(Wdum::table().name, sql.ToString());
+  status.Locate(through.name, sql.ToString());
   return Count(std::move(status));
 }
 

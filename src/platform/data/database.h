@@ -60,8 +60,10 @@ class Database {
 
   // ---- Writing
 
-  // The number of rows changed.
+  // The number of rows changed. A failure names the table that the statement was sent through:
+  // WDUM, unless it is given.
   Result<int> Execute(const Sql& sql);
+  Result<int> Execute(const Sql& sql, const Table& through);
   // For the few statements that may fail without spoiling the run: the failure is not counted.
   Status ExecuteOptional(const Sql& sql);
 
