@@ -1,5 +1,6 @@
 #include "settlement/settlement_closing.h"
 
+#include "processes/accumulation/history_locks.h"
 #include "processes/social_security/novelty_rows.h"
 #include "processes/social_security/retirement_novelty.h"
 #include "settlement/balances/accumulation.h"
@@ -36,6 +37,9 @@ void SettlementClosing::Run() {
   session_.settlement_unpaid = false;
   report_.RecreateAt(glo_.OUPUT);
   if (clean()) EnterPeriods(*this);
+  // Before its own writes, so that it never waits for a closing while holding rows the closing
+  // needs.
+  if (clean() && !accounting_only()) LockHistoriesOfSettlement(*this);
   if (clean()) RunLiquidationClosing();
   if (clean()) PROCESAMCN(*this, accounting_.MCPTXT(), report_);
   if (clean()) Finish();

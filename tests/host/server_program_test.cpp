@@ -210,15 +210,22 @@ TEST_F(ServerProgramTest, TwoClosingsOfOneMonthTakeTheSharedHistoriesInTurn) {
   EXPECT_EQ(company.Only<Hcm>().VALOR, of_earlier);
 }
 
+// Ends the wait of whoever waits for a lock, as the server does once it has lasted as long as a
+// statement may wait.
+void EndTheWaitForALock(Database& db) {
+  ASSERT_TRUE(db.Execute(
+      Sql("CREATE OR REPLACE FUNCTION waiting() RETURNS integer LANGUAGE plpgsql AS 'DECLARE found"
+          " integer; BEGIN FOR i IN 1..3000 LOOP SELECT pid INTO found FROM pg_locks WHERE"
+          " locktype = ''advisory'' AND NOT granted AND database = (SELECT oid FROM pg_database"
+          " WHERE datname = current_database()); IF found IS NOT NULL THEN RETURN found; END IF;"
+          " PERFORM pg_sleep(0.01); END LOOP; RETURN NULL; END'")));
+  const Result<Wdum> ended = db.Select<Wdum>(Sql("SELECT pg_cancel_backend(waiting())")).First();
+  EXPECT_EQ(ended->C1, "1");
+}
+
 TEST_F(ServerProgramTest, AClosingThatGivesUpWaitingForTheSharedHistoriesChangesNothing) {
   TestCompany company(TestCompany::kCalendar, server.Connect());
   AddTwoPayrolls(company);
-  company.Execute(
-      Sql("CREATE FUNCTION waiting() RETURNS integer LANGUAGE plpgsql AS 'DECLARE found integer;"
-          " BEGIN FOR i IN 1..3000 LOOP SELECT pid INTO found FROM pg_locks WHERE locktype ="
-          " ''advisory'' AND NOT granted AND database = (SELECT oid FROM pg_database WHERE"
-          " datname = current_database()); IF found IS NOT NULL THEN RETURN found; END IF;"
-          " PERFORM pg_sleep(0.01); END LOOP; RETURN NULL; END'"));
   Database db(server.Connect());
   const Snapshot before(db.driver());
   const HeldLock theirs = LockMonthlyHistories(db.driver(), 2026, 12, HeldLock::kNoWait);
@@ -226,13 +233,69 @@ TEST_F(ServerProgramTest, AClosingThatGivesUpWaitingForTheSharedHistoriesChanges
 
   std::future<ProgramRun> closing =
       std::async(std::launch::async, [this] { return Kevo(kClose + " --only CACUM"); });
-  // Ends the wait as the server does once it has lasted as long as a statement may wait.
-  const Result<Wdum> ended = db.Select<Wdum>(Sql("SELECT pg_cancel_backend(waiting())")).First();
-  EXPECT_EQ(ended->C1, "1");
+  EndTheWaitForALock(db);
   const ProgramRun run = closing.get();
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.output,
               HasSubstr("Cacum - Otro cierre sigue usando HCC y HCM del mes 202612, Proceso No"
+                        " continuado Error de la base de datos"));
+  EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before, {"VSV"}), "");
+}
+
+// The sample's first settlement falls in the closing's month, and it posts to HCM of that month
+// what it posts to HCC of its own period.
+TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForASettlementThatIsWritingItsHistories) {
+  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
+  Database db(server.Connect());
+  // As in a company that has closed before, the closing finds its settings and creates none.
+  for (const char* how : {"", " --reverse"}) {
+    ASSERT_EQ(Kevo(kClose + " --only CACUM" + how).status, 0);
+    ASSERT_TRUE(db.Execute(Sql("UPDATE CPR SET ESTADO = ''")));
+  }
+  // The first row of HCM pauses whoever writes it; a sequence counts outside any transaction.
+  ASSERT_TRUE(db.Execute(
+      Sql("CREATE SEQUENCE rows_of_hcm; CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql"
+          " AS 'BEGIN IF nextval(''rows_of_hcm'') = 1 THEN PERFORM pg_sleep(2); END IF; RETURN"
+          " NEW; END'; CREATE TRIGGER pause BEFORE INSERT ON HCM FOR EACH ROW EXECUTE FUNCTION"
+          " pause(); CREATE FUNCTION paused() RETURNS boolean LANGUAGE plpgsql AS 'BEGIN FOR i IN"
+          " 1..3000 LOOP IF EXISTS (SELECT 1 FROM pg_stat_activity WHERE wait_event = ''PgSleep''"
+          " AND datname = current_database() AND pid <> pg_backend_pid()) THEN RETURN true; END"
+          " IF; PERFORM pg_stat_clear_snapshot(); PERFORM pg_sleep(0.01); END LOOP; RETURN false;"
+          " END'")));
+
+  std::future<ProgramRun> settling = std::async(
+      std::launch::async, [this] { return Kevo("settle --settlement 1 --log settle.log"); });
+  ASSERT_EQ(db.Select<Wdum>(Sql("SELECT paused()")).First()->C1, "1");
+  const ProgramRun closing = Kevo(kClose + " --only CACUM");
+  ASSERT_EQ(closing.status, 0) << closing.output;
+  const ProgramRun settled = settling.get();
+  ASSERT_EQ(settled.status, 0) << settled.output;
+
+  ASSERT_TRUE(db.Execute(Sql("UPDATE CPR SET ESTADO = ''")));
+  const ProgramRun reversal = Kevo(kClose + " --only CACUM --reverse");
+  ASSERT_EQ(reversal.status, 0) << reversal.output;
+  const Sql of_settlement(
+      "SELECT SUM(VALOR) FROM HCC WHERE ANO = '2026' AND MES = '12' AND"
+      " PERIODO = '02'");
+  const Sql of_month("SELECT SUM(VALOR) FROM HCM WHERE ANO = '2026' AND MES = '12'");
+  EXPECT_NE(*db.Scalar(of_settlement), 0);
+  EXPECT_EQ(*db.Scalar(of_month), *db.Scalar(of_settlement));
+}
+
+TEST_F(ServerProgramTest, ASettlementThatGivesUpWaitingForTheSharedHistoriesChangesNothing) {
+  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
+  Database db(server.Connect());
+  const Snapshot before(db.driver());
+  const HeldLock theirs = LockMonthlyHistories(db.driver(), 2026, 12, HeldLock::kNoWait);
+  ASSERT_TRUE(*theirs.held());
+
+  std::future<ProgramRun> settling =
+      std::async(std::launch::async, [this] { return Kevo("settle --settlement 1"); });
+  EndTheWaitForALock(db);
+  const ProgramRun run = settling.get();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.output,
+              HasSubstr("Daca - Otro cierre sigue usando HCC y HCM del mes 202612, Proceso No"
                         " continuado Error de la base de datos"));
   EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before, {"VSV"}), "");
 }

@@ -21,4 +21,10 @@ HeldLock::~HeldLock() {
   if (locks_ != nullptr) locks_->Unlock(name_).Unreported();
 }
 
+Result<bool> LockInTransaction(Driver& driver, std::string_view name) {
+  auto* const locks = dynamic_cast<NamedLocks*>(&driver);
+  if (locks == nullptr) return true;
+  return locks->LockInTransaction(name);
+}
+
 }  // namespace kevo

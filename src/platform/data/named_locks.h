@@ -17,6 +17,8 @@ class NamedLocks {
   // Waits for the lock as long as a statement waits for a row: false, or a failure, when that
   // wait ran out.
   virtual Result<bool> Lock(std::string_view name) = 0;
+  // Waits in the same way, for a lock that the transaction holds until it ends.
+  virtual Result<bool> LockInTransaction(std::string_view name) = 0;
   virtual Status Unlock(std::string_view name) = 0;
 
  protected:
@@ -42,5 +44,9 @@ class HeldLock {
   std::string name_;
   Result<bool> held_;
 };
+
+// Takes the lock of a name for the open transaction, so that what it writes is seen by whoever
+// waits for the lock. Held at once where the driver has no such locks.
+Result<bool> LockInTransaction(Driver& driver, std::string_view name);
 
 }  // namespace kevo

@@ -17,25 +17,44 @@ std::set<Month> MonthsOfRun(const PayrollPeriod& period, const Cpr& calendar) {
   return months;
 }
 
+std::string NameOfMonth(int year, int month) {
+  return Concat("KEVO/HCC-HCM/", Digits(year, 4), "/", Digits(month, 2));
+}
+
+void ReportLongWait(Procedure& procedure, std::string_view label, const Month& month,
+                    const Result<bool>& held) {
+  procedure.session().Fail(label, " - Otro cierre sigue usando HCC y HCM del mes ",
+                           Digits(month.first, 4), Digits(month.second, 2),
+                           ", Proceso No continuado",
+                           held.failed() ? " " + held.status().Describe() : "");
+}
+
 }  // namespace
 
 HeldLock LockMonthlyHistories(Driver& driver, int year, int month, HeldLock::Wait wait) {
-  return {driver, Concat("KEVO/HCC-HCM/", Digits(year, 4), "/", Digits(month, 2)), wait};
+  return {driver, NameOfMonth(year, month), wait};
 }
 
 std::optional<std::vector<HeldLock>> LockHistoriesOfRun(Process& process) {
   std::vector<HeldLock> locks;
-  for (const auto& [year, month] : MonthsOfRun(process.period(), process.session().cpr)) {
+  for (const Month& month : MonthsOfRun(process.period(), process.session().cpr)) {
     const HeldLock& lock = locks.emplace_back(
-        LockMonthlyHistories(process.db().driver(), year, month, HeldLock::kWait));
-    const Result<bool>& held = lock.held();
-    if (*held) continue;
-    process.session().Fail("Cacum - Otro cierre sigue usando HCC y HCM del mes ", Digits(year, 4),
-                           Digits(month, 2), ", Proceso No continuado",
-                           held.failed() ? " " + held.status().Describe() : "");
+        LockMonthlyHistories(process.db().driver(), month.first, month.second, HeldLock::kWait));
+    if (*lock.held()) continue;
+    ReportLongWait(process, "Cacum", month, lock.held());
     return std::nullopt;
   }
   return locks;
+}
+
+void LockHistoriesOfSettlement(Procedure& settlement) {
+  const Cpr& calendar = settlement.session().cpr;
+  for (const Month& month : MonthsOfRun(calendar.period(), calendar)) {
+    const Result<bool> held =
+        LockInTransaction(settlement.db().driver(), NameOfMonth(month.first, month.second));
+    if (*held) continue;
+    return ReportLongWait(settlement, "Daca", month, held);
+  }
 }
 
 }  // namespace kevo

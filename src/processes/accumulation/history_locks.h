@@ -21,4 +21,8 @@ HeldLock LockMonthlyHistories(Driver& driver, int year, int month, HeldLock::Wai
 // has run out.
 std::optional<std::vector<HeldLock>> LockHistoriesOfRun(Process& process);
 
+// The same for a final settlement and the months of its calendar period, but its transaction holds
+// the locks until it ends: a closing that waits for them then backs up what the settlement wrote.
+void LockHistoriesOfSettlement(Procedure& settlement);
+
 }  // namespace kevo

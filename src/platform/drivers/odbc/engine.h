@@ -37,10 +37,12 @@ struct Engine {
   std::string_view end_group = {};
 
   // `try_lock` selects a row if it has taken the lock of the name given. `lock` does the same after
-  // waiting for it as long as a statement waits for a row. All three are empty where the server
-  // has no such locks, and then nobody is kept out.
+  // waiting for it as long as a statement waits for a row, and `lock_in_transaction` takes a lock
+  // that the server gives back when the transaction ends. All four are empty where the server has
+  // no such locks, and then nobody is kept out.
   std::string_view try_lock = {};
   std::string_view lock = {};
+  std::string_view lock_in_transaction = {};
   std::string_view unlock = {};
 
   ColumnDefinition definition;

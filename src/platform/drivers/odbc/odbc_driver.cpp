@@ -82,6 +82,10 @@ class OdbcDriver final : public Driver, public NamedLocks {
 
   Result<bool> Lock(std::string_view name) override { return TakeLock(main_.engine().lock, name); }
 
+  Result<bool> LockInTransaction(std::string_view name) override {
+    return TakeLock(main_.engine().lock_in_transaction, name);
+  }
+
   Status Unlock(std::string_view name) override {
     return RunWithName(main_.engine().unlock, name).status();
   }

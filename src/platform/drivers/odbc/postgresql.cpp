@@ -83,6 +83,9 @@ const Engine kPostgreSql = {
     .lock =
         "SELECT 1 FROM (SELECT pg_advisory_lock(hashtextextended(current_schema() || ?, 0))) AS"
         " taken",
+    .lock_in_transaction =
+        "SELECT 1 FROM (SELECT pg_advisory_xact_lock(hashtextextended(current_schema() || ?, 0)))"
+        " AS taken",
     .unlock = "SELECT pg_advisory_unlock(hashtextextended(current_schema() || ?, 0))",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};

@@ -55,6 +55,10 @@ const Engine kSqlServer = {
     .lock =
         "DECLARE @taken INT, @wait INT = @@LOCK_TIMEOUT;"
         " EXEC @taken = sp_getapplock ?, 'Exclusive', 'Session', @wait; SELECT 1 WHERE @taken >= 0",
+    .lock_in_transaction =
+        "DECLARE @taken INT, @wait INT = @@LOCK_TIMEOUT;"
+        " EXEC @taken = sp_getapplock ?, 'Exclusive', 'Transaction', @wait;"
+        " SELECT 1 WHERE @taken >= 0",
     .unlock = "EXEC sp_releaseapplock ?, 'Session'",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
