@@ -22,5 +22,17 @@ TEST(Sqlite, AGroupBecomesDurableWholeOrNotAtAll) {
   EXPECT_TRUE(company.db.RunAsGroup([&] { company.Add<Exv>({}); }));
 }
 
+TEST(Sqlite, AGroupEndsEvenWhenItsWorkThrows) {
+  const ScratchFolder folder;
+  TestCompany company(TestCompany::kEmpty, *OpenSqlite(folder.path() / "a.db", IfMissing::kCreate));
+  Database other(*OpenSqlite(folder.path() / "a.db", IfMissing::kFail));
+  EXPECT_THROW(company.db.RunAsGroup([&] {
+    company.Add<Exv>({});
+    throw std::bad_alloc();
+  }),
+               std::bad_alloc);
+  EXPECT_EQ(other.CountRows(Exv::table()), 1);
+}
+
 }  // namespace
 }  // namespace kevo
