@@ -179,7 +179,7 @@ void ClosingWindow::LoadBrowse() {
 }
 
 void ClosingWindow::EditProcesses() {
-  BRWPCI(db_, session_.screen, session_.zul);
+  BRWPCI(db_, session_.screen, session_.zul, view_only());
   RefreshProcessList();
 }
 

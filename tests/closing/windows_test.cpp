@@ -205,6 +205,35 @@ TEST_F(WindowsTest, TheProcessTableIsChangedOnlyWithTheRightToIt) {
   EXPECT_EQ(company.Only<Pci>().ESTADO, 1);
 }
 
+// Without rights of its own, the table is as open as the closing window, even after a run window
+// that anyone may open.
+TEST_F(WindowsTest, WithoutRightsOfItsOwnTheProcessTableFollowsTheClosingWindow) {
+  company.Add<Spu>({{"PROCESO", "LIQ2601"}, {"USUARIO", "JEFE"}, {"PERMITIDO", 1}});
+  company.Add<Spu>({{"PROCESO", "LIQ2601"}, {"USUARIO", "ANA"}, {"PERMITIDO", 1}, {"A_MOD", 1}});
+  screen.windows["Kevo:WinCierre"] = [](Window& window) { window.Accept("?Cancel"); };
+  std::vector<bool> opened_view_only;
+  screen.edit = [&](Grid& grid) {
+    opened_view_only.push_back(grid.view_only);
+    grid.rows[0][3] = "1";  // Marks CEMBA inactive.
+    return true;
+  };
+  for (const char* user : {"JEFE", "ANA"}) {
+    company.session.zul.USUARIO = user;
+    company.session.nom = company.Only<Nom>();  // Known by now, so typing its type finds it.
+    Open([](Window& window) {                   // Typed, since the pickers choose nothing for JEFE.
+      for (const auto& [entry, value] : {std::pair("?GLO:TIPO_NOM", "Q"), {"?GLO:ANO", "2026"}}) {
+        window.Edit(entry, value);
+        window.Accept(entry);
+      }
+      window.Accept(kOk);
+      window.Accept("?Button6");
+    });
+  }
+  EXPECT_THAT(screen.shown, Contains("Kevo:WinCierre").Times(2));
+  EXPECT_THAT(opened_view_only, ElementsAre(true, false));
+  EXPECT_EQ(company.Only<Pci>().ESTADO, 1);
+}
+
 TEST_F(WindowsTest, TheRightsEditorHidesAndDisablesControls) {
   screen.answers = {Button::kYes};
   screen.edit = [](Grid& grid) {

@@ -15,13 +15,16 @@ Selection<Row> RightsTo(Database& db, std::string_view application, std::string_
                             Upper(procedure), more));
 }
 
+// Rights that could not be read open nothing.
+bool OpenToEveryone(const Selection<Spu>& rights) { return rights.empty() && !rights.failed(); }
+
 Spu RightOfUser(Database& db, const Framework& zul, std::string_view procedure) {
   const Selection<Spu> rights = RightsTo<Spu>(db, zul.APLICACION, procedure);
   for (const Spu& right : rights) {
     if (SameWord(right.USUARIO, zul.USUARIO)) return right;
   }
   Spu right;
-  if (rights.empty() && !rights.failed()) {
+  if (OpenToEveryone(rights)) {
     right.PERMITIDO = right.A_ADI = right.A_MOD = right.A_BOR = right.A_VERONLY = 1;
   }
   return right;
@@ -55,6 +58,10 @@ bool O_VERIFI(Database& db, Framework& zul, std::string_view procedure) {
   zul.A_BOR = right.A_BOR;
   zul.A_VERONLY = right.A_VERONLY;
   return right.PERMITIDO != 0;
+}
+
+bool HasRights(Database& db, const Framework& zul, std::string_view procedure) {
+  return !OpenToEveryone(RightsTo<Spu>(db, zul.APLICACION, procedure));
 }
 
 Text<1> LEERSPR(Database& db, std::string_view application, std::string_view procedure) {

@@ -15,6 +15,9 @@ namespace kevo {
 // Whether the framework's user may run `procedure`. Leaves the user's right flags in `zul`.
 bool O_VERIFI(Database& db, Framework& zul, std::string_view procedure);
 
+// Whether `procedure` has rows of rights. One that has none is open to everyone.
+bool HasRights(Database& db, const Framework& zul, std::string_view procedure);
+
 // Whether the flags that O_VERIFI left give none of the rights to add, change, delete or view: such
 // a user may look at a window's lists but change and choose nothing.
 inline bool ViewOnly(const Framework& zul) {

@@ -76,8 +76,10 @@ std::optional<Cpc> BRWCPC(Database& db, Screen& screen, std::string_view company
   });
 }
 
-void BRWPCI(Database& db, Screen& screen, Framework zul) {
-  if (!O_VERIFI(db, zul, "CO3:BRWPCI")) return;
+void BRWPCI(Database& db, Screen& screen, Framework zul, bool view_only) {
+  constexpr std::string_view kProcedure = "CO3:BRWPCI";
+  const bool own_rights = HasRights(db, zul, kProcedure);
+  if (own_rights && !O_VERIFI(db, zul, kProcedure)) return;
   const std::vector<Pci> processes =
       Load<Pci>(db, screen, Sql("SELECT * FROM PCI ORDER BY PCI.PRIORIDAD,PCI.PROCESO"));
   Grid grid = {"Procesos de Cierre",
@@ -87,7 +89,7 @@ void BRWPCI(Database& db, Screen& screen, Framework zul) {
                 {"Inactivo", Grid::Cell::kCheckBox},
                 {"Reversar", Grid::Cell::kCheckBox}},
                {},
-               ViewOnly(zul)};
+               own_rights ? ViewOnly(zul) : view_only};
   for (const Pci& process : processes) {
     grid.rows.push_back({process.PROCESO.str(), process.DESCRIPCION.str(),
                          Concat(process.PRIORIDAD), Concat(process.ESTADO == 1),

@@ -20,7 +20,8 @@ std::optional<Cpr> SLCCPR(Database& db, Screen& screen, const PayrollPeriod& pay
 std::optional<Cpc> BRWCPC(Database& db, Screen& screen, std::string_view company, bool view_only);
 
 // The process table, where a process is marked inactive or for reversal. It opens only to a user
-// with the right to it, and for viewing only to one who has none of the four rights there.
-void BRWPCI(Database& db, Screen& screen, Framework zul);
+// with the right to it, and for viewing only to one who has none of the four rights there. Without
+// rights of its own it is part of the window that opens it, and opens `view_only` when that did.
+void BRWPCI(Database& db, Screen& screen, Framework zul, bool view_only);
 
 }  // namespace kevo
