@@ -12,7 +12,8 @@ void AddEveryKindOfChange(LoanCompany& company, std::string_view p96_type) {
   company.Pay("I", 3);
 
   company.AddLoan(0, {{"N_PRESTAMO", "PAID"}, {"REFERENCIA", "R7"}, {"DETALLE", Null()}});
-  company.AddInstalment("001", 5, {{"N_PRESTAMO", "PAID"}, {"CADA_D", 15}, {"TP_CES", Null()}});
+  company.AddInstalment(
+      "001", 5, {{"N_PRESTAMO", "PAID"}, {"CADA_D", 15}, {"TP_CES", Null()}, {"TP_CPTO", "P"}});
 
   company.AddEmployee("E2", {{"TIPO_NOM", "X"}, {"CLASE_NOM", "X"}});
   company.Add<Fpf>({});
@@ -52,6 +53,7 @@ TEST(LoanReversal, GivesBackEveryTableInEitherOrderOfThePolicies) {
 TEST(LoanReversal, IsExactWhateverFails) {
   LoanCompany company;
   AddEveryKindOfChange(company, "Z");
+  AddLedgerRows(company);
   ExpectSafeUnderFaults(company, {"CPRES"});
 }
 

@@ -249,9 +249,14 @@ TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {
   company.Add<Hcc>({{"ANO", "2027"},
                     {"MES", "01"},
                     {"PERIODO", "01"},
+                    {"CCOSTO", "CC7"},
                     {"CONCEPTO", "1001"},
                     {"F_INI", "2027-01-01"},
-                    {"HORAS", Null()}});
+                    {"F_FIN", "2027-01-08"},
+                    {"CANTIDAD", 2},
+                    {"HORAS", 16},
+                    {"VALOR", 7.25}});
+  company.Add<Hcc>({{"ANO", "2027"}, {"MES", "01"}, {"PERIODO", "01"}, {"HORAS", Null()}});
   company.Add<Hcm>({{"ANO", "2027"}, {"MES", "01"}, {"CONCEPTO", "2001"}, {"VALOR", 3}});
   company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"CONCEPTO", "1001"}, {"VALOR", Null()}});
   company.SetVariable("DACA:AGRUP_OGR", "TMP");

@@ -132,7 +132,8 @@ TEST(Savings, AreUndoneExactlyWhateverFails) {
              {"TP_CPTO", "V"},
              {"VR_CUOTA", 5},
              {"CPTO_ASOC", "1001"},
-             {"PORCENT", Null()},
+             {"PORCENT", 2.5},
+             {"F_ACTUALIZA", Null()},
              {"NROCONTRATO", "C2"}});
   Settle(company, "E2");
   ExpectSafeUnderFaults(company, {"CHORR"});

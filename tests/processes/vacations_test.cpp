@@ -302,6 +302,11 @@ TEST(Vacations, ARowChangedByEveryStepIsUndoneExactlyWhateverFails) {
                     {"ANO", 2026},
                     {"CNS", 1},
                     {"F_INI", "2026-12-02"},
+                    {"F_FIN", "2026-12-03"},
+                    {"F_SAL_P", "2026-11-30"},
+                    {"F_REG_P", "2026-12-10"},
+                    {"TIPO_VAC", "X"},
+                    {"ANO_PAG", "2025"},
                     {"DIAS_TOMADOS", 0.5}});
   const Vac extralegal = company.AddVacation({{"CNS", 8},
                                               {"INDIAD", "1"},
