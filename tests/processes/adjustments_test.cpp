@@ -99,6 +99,32 @@ TEST(Adjustments, AreNotMadeUnderARowNumberBeyondItsColumn) {
   }
 }
 
+// No closing writes the tag any longer, but a journal written before may hold it.
+TEST(Adjustments, GiveBackTheTotalsThatAnOlderJournalKeptOfAnAccumulation) {
+  TestCompany company;
+  const PayrollPeriod period = company.session.glo.period();
+  Acu changed;
+  changed.period() = period;
+  company.Add(
+      {{"EMPLEADO", "E1"}, {"CONCEPTO", "1205"}, {"CANTIDAD", 9}, {"HORAS", 9}, {"VALOR", 9}},
+      changed);
+  Pcid entry;
+  entry.period() = period;
+  company.Add({{"PROCESO", "CAJUS"},
+               {"CNSPCID", "1"},
+               {"CIERREDE", "putACU"},
+               {"EMPLEADO", "E1"},
+               {"CONCEPTO", "1205"},
+               {"CANTIDAD", 1},
+               {"HORAS", 2},
+               {"VALOR", 3.5}},
+              entry);
+  ASSERT_TRUE(company.Reverse({"CAJUS"})) << company.log();
+  const Acu restored = company.Only<Acu>();
+  EXPECT_EQ(Concat(restored.CANTIDAD, " ", restored.HORAS, " ", restored.VALOR), "1 2 3.5");
+  EXPECT_THAT(company.Tags(), IsEmpty());
+}
+
 TEST(Adjustments, UndoOnlyTheirOwnRowsWhateverFails) {
   TestCompany company;
   AddAdjustment(company, {}, {{"ESTADO", Null()}});
