@@ -3,14 +3,26 @@
 #include <optional>
 #include <utility>
 
+#include "processes/common/journal_map.h"
+
 namespace kevo {
 namespace {
 
-// Each amount of a row, and where its journal entry keeps it.
-constexpr std::pair<double P96::*, double Pcid::*> kAmounts[] = {
-    {&P96::SLDINIPRE, &Pcid::ACUM_SEG}, {&P96::SLDINIINT, &Pcid::ACUM_IM},
-    {&P96::VLR_DBT, &Pcid::VLR_DBT},    {&P96::VLR_CRD, &Pcid::VLR_CRD},
-    {&P96::VLR_INT, &Pcid::VLR_INT},    {&P96::CRG_INT, &Pcid::ACUM_IC},
+// The amounts of a row, each kept to two places.
+constexpr double P96::*kAmounts[] = {&P96::SLDINIPRE, &P96::SLDINIINT, &P96::VLR_DBT,
+                                     &P96::VLR_CRD,   &P96::VLR_INT,   &P96::CRG_INT};
+
+// Beside what LoanEntry says of the loan.
+const JournalMap<P96> kChange{
+    P96Ledger::kChanged,
+    Saves(&P96::SLDINIPRE, &Pcid::ACUM_SEG),
+    Saves(&P96::SLDINIINT, &Pcid::ACUM_IM),
+    Saves(&P96::VLR_DBT, &Pcid::VLR_DBT),
+    Saves(&P96::VLR_CRD, &Pcid::VLR_CRD),
+    Saves(&P96::VLR_INT, &Pcid::VLR_INT),
+    Saves(&P96::CRG_INT, &Pcid::ACUM_IC),
+    Saves(&P96::REL_SINDICAL, &Pcid::REL_SINDICAL),
+    Saves(&P96::CLASE_PRE, &Pcid::CLASEMODULO),
 };
 
 std::string PeriodOf(const P96& row) {
@@ -39,24 +51,7 @@ LoanAmounts WithExcessAsInterest(const LoanAmounts& amounts, const P96& row) {
 P96 Plus(P96 row, const LoanAmounts& amounts) {
   AddTo(row.VLR_CRD, amounts.credit);
   AddTo(row.VLR_INT, amounts.interest);
-  for (const auto& [amount, saved] : kAmounts) {
-    row.*amount = Decimal(row.*amount).Round(2).ToDouble();
-  }
-  return row;
-}
-
-Pcid ChangeEntry(const Msp& loan, const P96& before) {
-  Pcid entry = LoanEntry(P96Ledger::kChanged, loan);
-  for (const auto& [amount, saved] : kAmounts) entry.*saved = before.*amount;
-  entry.REL_SINDICAL = before.REL_SINDICAL;
-  entry.CLASEMODULO = before.CLASE_PRE;
-  return entry;
-}
-
-P96 AsJournalled(P96 row, const Pcid& entry) {
-  for (const auto& [amount, saved] : kAmounts) row.*amount = entry.*saved;
-  row.REL_SINDICAL = entry.REL_SINDICAL;
-  row.CLASE_PRE = entry.CLASEMODULO;
+  for (double P96::*amount : kAmounts) row.*amount = Decimal(row.*amount).Round(2).ToDouble();
   return row;
 }
 
@@ -73,7 +68,7 @@ void P96Ledger::PostPeriodBalance(const Msp& loan, const Emp& employee,
       Plus(*opened, options_.excess_is_interest ? WithExcessAsInterest(amounts, *opened) : amounts);
   row.REL_SINDICAL = employee.REL_SINDICAL;
   row.CLASE_PRE = loan.CLASE_PRE;
-  stored ? Change(ChangeEntry(loan, *stored), *stored, row).Unreported()
+  stored ? Change(kChange.EntryFor(*stored, LoanEntry(kChanged, loan)), *stored, row).Unreported()
          : Add(LoanEntry(kAdded, loan), row).Unreported();
   procedure_.Trace(stored ? " MODIFICANDO" : " ADICIONANDO", " P96 P96:SldIniPre ", row.SLDINIPRE,
                    " P96:Vlr_Dbt ", row.VLR_DBT, " P96:Vlr_Crd ", row.VLR_CRD, " P96:Vlr_Int ",
@@ -106,7 +101,7 @@ void P96Ledger::ReverseBalanceRow(const Pcid& entry) {
   const Result<P96> row = FetchJournalled<P96>(entry);
   if (!row) return;
   if (HasTag(entry, kAdded)) return db_.Delete(*row).Unreported();
-  options_.journal->Restore(entry, *row, AsJournalled(*row, entry)).Unreported();
+  options_.journal->Restore(entry, *row, kChange.Restored(*row, entry)).Unreported();
 }
 
 }  // namespace kevo
