@@ -42,7 +42,8 @@ class SickLeaveClosing : public Process {
   bool HasHoursLeft(const Ine& leave, const Emp& employee);
   // Whether a vacation that this period paid in advance closes the leave.
   bool ANTICIPADAS(const Ine& leave);
-  // Closes, with its full hours, a leave that began by the employee's retirement.
+  // Where the settings say so, closes with its full hours a leave that began no later than the
+  // employee's retirement.
   void CIERRERET(const Ine& leave, const Emp& employee);
   void Reverse();
   void RestoreIncapacity(const Pcid& entry);
