@@ -56,7 +56,7 @@ Decimal::Decimal(double value) {
   if (std::abs(value) < kPreciseBelow) {
     *this = Decimal(0, std::llround(value * kMillion));
   } else {
-    *this = std::isfinite(value) ? Parse(Concat(value)) : Decimal(kCeiling);
+    *this = std::isfinite(value) ? Parse(Concat(value)) : Decimal(value < 0 ? -kCeiling : kCeiling);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
@@ -67,6 +68,9 @@ TEST(Decimal, MultipliesAndDividesWithOneRounding) {
 TEST(Decimal, NeverWrapsRoundOnWildInput) {
   EXPECT_GT(Decimal(1e300) * 1e300, Decimal::kGreatestAmount);
   EXPECT_GT(Decimal(std::nan("")), Decimal::kGreatestAmount);
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  EXPECT_GT(Decimal(kInfinity), Decimal::kGreatestAmount);
+  EXPECT_LT(Decimal(-kInfinity), -Decimal::kGreatestAmount);
   EXPECT_LT(Decimal::Parse("-" + std::string(60, '9')), -Decimal::kGreatestAmount);
   EXPECT_EQ(Decimal::Parse("  12.3456785x"), 12.345679);
   EXPECT_EQ(ToInt("S"), 0);
