@@ -53,6 +53,13 @@ bool IsNumberWithin(const Cell& cell, double limit) {
   return number && std::abs(*number) <= limit;
 }
 
+// A fraction in a whole-number column would be cut on reading.
+bool IsWholeWithin(const Cell& cell) {
+  const std::optional<double> number = NumberIn(cell);
+  constexpr double kLimit = std::numeric_limits<int>::max();
+  return number && std::abs(*number) <= kLimit && *number == std::trunc(*number);
+}
+
 bool IsTextWithin(const Cell& cell, std::size_t width) {
   const std::string spelled = CellText(cell);
   const std::string_view text = Clip(spelled);
@@ -96,7 +103,7 @@ bool Column::Fits(const Cell& cell) const {
     case kText: return IsTextWithin(cell, width);
     case kAmount: return IsNumberWithin(cell, Decimal::kGreatestAmount);
     case kDate: return DateIn(cell).has_value();
-    default: return IsNumberWithin(cell, std::numeric_limits<int>::max());
+    default: return IsWholeWithin(cell);
   }
 }
 

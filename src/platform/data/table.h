@@ -30,8 +30,8 @@ struct Column {
   // by may be cut on purpose.
   void Set(Record& row, const Cell& cell) const;
   // Whether the row can hold the cell as it is: a text no wider than the column, trailing blanks
-  // aside; a number within the column's range; a date that is one. What does not fit is never made
-  // to fit.
+  // aside; a number within the column's range, and whole where the column is; a date that is one.
+  // What does not fit is never made to fit.
   bool Fits(const Cell& cell) const;
   // No failure when the cell Fits; otherwise "Valor no válido en COLUMN: value".
   Status CheckFits(const Cell& cell) const;

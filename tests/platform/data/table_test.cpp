@@ -23,6 +23,8 @@ TEST(Column, FitsOnlyWhatARowCanHoldAsItIs) {
       {priority, std::int64_t{2147483647}, true},
       {priority, std::int64_t{2147483648}, false},
       {priority, "7x", false},
+      {priority, 1.5, false},
+      {priority, "-2.0", true},
       {priority, "nan", false},
   };
   for (const auto& [column, cell, fits] : kCases) {
