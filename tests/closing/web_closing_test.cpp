@@ -117,6 +117,21 @@ TEST(WebClosing, RunsAProcessOnceWhateverTheLetterCaseOfItsRows) {
   }
 }
 
+// A period closed when the register wrote a process under the spelling of its row.
+TEST(WebClosing, ReversesJournalRowsWrittenUnderTheSpellingOfTheProcessRow) {
+  TestCompany company;
+  company.AddEmployee("E1");
+  company.Add<Cpt>({{"CONCEPTO", "1001"}});
+  company.AddMovement("E1", "1001", 10.5, {{"CCOSTO", "CC1"}});
+  const Snapshot open = company.Tables();
+  ASSERT_TRUE(company.Close({"cacum"})) << company.log();
+  company.Execute(Sql("UPDATE PCID SET PROCESO = 'cacum'"));
+
+  EXPECT_FALSE(company.Close({"cacum"}));
+  ASSERT_TRUE(company.Reverse({"cacum"})) << company.log();
+  EXPECT_EQ(company.Tables().DifferenceFrom(open, {"VSV", "PCI"}), "");
+}
+
 TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {
   TestCompany company;
   EXPECT_FALSE(company.Close({"CCNOM", "CEMBA"}));

@@ -26,7 +26,13 @@ void ShowProgress(Progress& progress, const Reversal& reversal, const Pcid& entr
 Text<12> ProcessName(std::string_view process) { return Text<12>(Upper(process)); }
 
 Sql RowsOfRun(std::string_view process, const PayrollPeriod& period) {
-  return Sql("PCID.PROCESO = ? AND ?", ProcessName(process), InPeriod("PCID", period));
+  // Rows that the register wrote before it knew a process by one name have the spelling of the
+  // process's row. Both are compared as they stand, so that the register's index finds them.
+  const Text<12> name = ProcessName(process);
+  const Text<12> spelled(process);
+  const Sql in_period = InPeriod("PCID", period);
+  if (spelled == name.str()) return Sql("PCID.PROCESO = ? AND ?", name, in_period);
+  return Sql("PCID.PROCESO IN (?, ?) AND ?", name, spelled, in_period);
 }
 
 Status InsertPcidStamped(Session& session, std::string_view process, Pcid& entry) {

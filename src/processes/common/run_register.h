@@ -11,7 +11,8 @@ namespace kevo {
 // row's letter case or trailing blanks: rows "CACUM" and "cacum" are one process.
 Text<12> ProcessName(std::string_view process);
 
-// The condition on the run-register rows of one process and period.
+// The condition on the run-register rows of one process and period, under its one name or, as they
+// were written before, under the spelling of its row.
 Sql RowsOfRun(std::string_view process, const PayrollPeriod& period);
 
 // Inserts `entry` as a row of `process` for the session's period, with a fresh stamp.
