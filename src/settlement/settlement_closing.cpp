@@ -35,7 +35,7 @@ class SettlementClosing : public Settlement {
 void SettlementClosing::Run() {
   session_.zul.PROCESO = "Daca";
   session_.settlement_unpaid = false;
-  report_.RecreateAt(glo_.OUPUT);
+  report_.Recreate(glo_.OUPUT);
   if (clean()) EnterPeriods(*this);
   // Before its own writes, so that it never waits for a closing while holding rows the closing
   // needs.
@@ -103,7 +103,7 @@ void SettlementClosing::FINALIZA() {
   if (!refused()) Log(" Liquidación interrumpida: ", db_.last_failure().Describe());
   Log(" FINALIZA PROCESO PROCEDURE RETURN ");
   db_.Rollback().Unreported();
-  report_.RecreateAt(glo_.OUPUT);
+  report_.Recreate(glo_.OUPUT);
 }
 
 }  // namespace

@@ -228,6 +228,15 @@ TEST(SettlementTest, WritesItsReportInsideTheWorkingFolder) {
   }
 }
 
+TEST(SettlementTest, WritesABareReportNameInDatosAsTheClosingsDo) {
+  Leaver company(kAccounted);
+  company.AddEverything();
+  company.SetVariable("CCNOM:RUTA", "COMPROBANTE.TXT");
+  ASSERT_TRUE(company.Settle()) << company.log();
+  EXPECT_THAT(company.report(), HasSubstr("SE GENERA COMPROBANTE"));
+  EXPECT_FALSE(FileExists(LocalPath("COMPROBANTE.TXT")));
+}
+
 TEST(SettlementTest, TheEntryLeavesACallersTransactionOpenAndLendsOneToOthers) {
   Leaver company;
   company.AddEverything();

@@ -49,11 +49,7 @@ void VoucherNotice::Announce(Session& session) const {
 
 void VoucherReport::Recreate(std::string_view name) {
   const bool has_folder = name.find_first_of("\\/") != std::string_view::npos;
-  RecreateAt(Concat(has_folder ? "" : ".\\DATOS\\", name));
-}
-
-void VoucherReport::RecreateAt(std::string_view path) {
-  session_.glo.OUPUT = path;
+  session_.glo.OUPUT = Concat(has_folder ? "" : ".\\DATOS\\", name);
   if (!StaysInWorkingFolder(session_.glo.OUPUT)) {
     session_.Log(" La ruta del informe de comprobantes ", session_.glo.OUPUT,
                  " sale de la carpeta de trabajo; se usa ", kDefaultPath);

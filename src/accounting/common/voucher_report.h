@@ -28,11 +28,10 @@ class VoucherReport {
  public:
   explicit VoucherReport(Session& session) : session_(session) {}
 
-  // Starts the file anew and names it in GLO:OUPUT. A bare name goes in the folder DATOS.
+  // Starts the file anew and names it in GLO:OUPUT. A bare name goes in the folder DATOS, and a
+  // path with a folder is taken as it stands. One that is absolute or leads out of the working
+  // folder is said in the run log, and the file is ".\DATOS\COMPROBANTE.TXT" instead.
   void Recreate(std::string_view name);
-  // The same for a name that is taken as it stands. A path that is absolute or leads out of the
-  // working folder is said in the run log, and the file is ".\DATOS\COMPROBANTE.TXT" instead.
-  void RecreateAt(std::string_view path);
 
   void AddLine(std::string_view line);
   void AddFinding(std::string_view text) { AddLine(Concat(Blanks(8), text)); }
