@@ -28,6 +28,8 @@ TEST(HidePasswords, MasksEveryFormInWhichADriverMayEchoAPassword) {
       {"Pwd=ab;Password=abc", "abc ab", "*** ***"},
       {";;;Pwd=s3cret;;;", "s3cret", "***"},
       {"Pwd=contraseña", "contraseña", "***"},
+      {"Pwd=*;Password=*;Pwd={*}", "login * failed", "login *** failed"},
+      {"Pwd=s3;Password=cret", "s3cret", "***"},
       {"Driver={Nada;Pwd=S3cr-Et_9x};Uid=ana", "Can't open lib 'Nada;Pwd=S3cr-Et_9x' : file",
        "Can't open lib 'Nada;Pwd=***' : file"},
       {"Driver={Nada Pwd=S3cr-Et_9x}", "Can't open lib 'Nada Pwd=S3cr-Et_9x'",

@@ -64,12 +64,27 @@ std::string Undoubled(std::string_view text) {
   return plain;
 }
 
+// With `keep_length`, each quoted character becomes an asterisk; otherwise each run of them.
+std::string Masked(std::string_view message, const std::vector<bool>& quoted, bool keep_length) {
+  std::string shown;
+  for (std::size_t at = 0; at < message.size(); ++at) {
+    if (!quoted[at]) {
+      shown += message[at];
+    } else if (keep_length) {
+      shown += '*';
+    } else if (at == 0 || !quoted[at - 1]) {
+      shown += kMask;
+    }
+  }
+  return shown;
+}
+
 class Secrets {
  public:
   // Every attribute, split at the semicolons outside braces.
   void ReadAttributes(std::string_view text);
   // With `keep_length`, each character of a password becomes an asterisk.
-  std::string Hidden(std::string message, bool keep_length);
+  std::string Hidden(std::string_view message, bool keep_length);
 
  private:
   void Add(const Value& value);
@@ -122,35 +137,35 @@ void Secrets::Keep(std::string_view secret) {
   if (!secret.empty()) secrets_.emplace_back(secret);
 }
 
-// The longest first, so that a password that begins another leaves none of it behind.
-std::string Secrets::Hidden(std::string message, bool keep_length) {
-  std::ranges::sort(secrets_, std::ranges::greater(), &std::string::size);
+// Each place that quotes a password is found in the message as it came, so that no mask is ever
+// taken for a password, and a message grows by three characters a place at most.
+std::string Secrets::Hidden(std::string_view message, bool keep_length) {
+  std::ranges::sort(secrets_);
+  const auto [end, last] = std::ranges::unique(secrets_);
+  secrets_.erase(end, last);
+  std::vector<bool> quoted(message.size());
   for (const std::string& secret : secrets_) {
-    std::string masked;
-    std::size_t at = 0;
-    for (std::size_t found; (found = message.find(secret, at)) != message.npos;) {
-      masked.append(message, at, found - at);
-      keep_length ? masked.append(secret.size(), '*') : masked.append(kMask);
-      at = found + secret.size();
+    for (std::size_t at = message.find(secret); at != message.npos;
+         at = message.find(secret, at + secret.size())) {
+      std::fill_n(quoted.begin() + static_cast<std::ptrdiff_t>(at), secret.size(), true);
     }
-    message = masked.append(message, at);
   }
-  return message;
+  return Masked(message, quoted, keep_length);
 }
 
 }  // namespace
 
-std::string HidePasswords(std::string message, std::string_view connection_string) {
+std::string HidePasswords(std::string_view message, std::string_view connection_string) {
   Secrets secrets;
   secrets.ReadAttributes(connection_string);
-  return secrets.Hidden(std::move(message), false);
+  return secrets.Hidden(message, false);
 }
 
 void OverwritePasswords(std::span<char> text) {
   const std::string_view connection_string(text.data(), text.size());
   Secrets secrets;
   secrets.ReadAttributes(connection_string);
-  std::ranges::copy(secrets.Hidden(std::string(connection_string), true), text.begin());
+  std::ranges::copy(secrets.Hidden(connection_string, true), text.begin());
 }
 
 }  // namespace kevo

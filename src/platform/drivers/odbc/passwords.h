@@ -10,7 +10,7 @@ namespace kevo {
 // attribute whose name ends in PWD or PASSWORD, and of every such name written inside another
 // attribute's value, in each form a driver may echo it. It reads the string once, so that no length
 // of value can exhaust the stack.
-std::string HidePasswords(std::string message, std::string_view connection_string);
+std::string HidePasswords(std::string_view message, std::string_view connection_string);
 
 // Writes asterisks over every password of `text`, read as a connection string, in place.
 void OverwritePasswords(std::span<char> text);
