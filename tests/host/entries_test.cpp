@@ -73,6 +73,7 @@ TEST(Entries, AKeyOrAValueFromTheHostIsCheckedAndNeverCut) {
       {"LQE", "99999999999", "LQE: Valor no válido en CNS: 99999999999"},
       {"LQE", "nan", "LQE: Valor no válido en CNS: nan"},
       {"LQE", "7x", "LQE: Valor no válido en CNS: 7x"},
+      {"LQE", "1.5", "LQE: Valor no válido en CNS: 1.5"},
   };
   for (const auto& c : kKeys) {
     EXPECT_FALSE(kevo_make_current(c.table, &c.key, 1)) << c.key;
@@ -87,6 +88,7 @@ TEST(Entries, AKeyOrAValueFromTheHostIsCheckedAndNeverCut) {
       {"GLO:CIAUSR", "01                  OTHERCO"},
       {"GLO:MES", "123"},
       {"ZUL:ID_WEB", "7x"},
+      {"ZUL:ID_WEB", "1.5"},
   };
   for (const auto& c : kValues) {
     EXPECT_FALSE(kevo_set(c.name, c.value)) << c.name;
