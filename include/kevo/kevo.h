@@ -42,7 +42,8 @@ void KEVO_WINCIERRE(void);
 void RIVO_PROCQTX(void);
 
 /* The closing processes. Each closes the period of the session or, when the current process row
- * says so, reverses its closing. */
+ * says so, reverses its closing. Given an accounting year or month (GLO:ANO_M, GLO:MES_M), a
+ * process posts to that accounting period, and does not run when it does not exist. */
 void CACUM(void); /* Accumulation. */
 void CAJUS(void); /* Adjustments. */
 void CAUSE(void); /* Absences. */

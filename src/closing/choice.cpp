@@ -48,11 +48,17 @@ bool ValidateClosingParameters(Session& session) {
     return Refuse(session, " PERIODO CERRADO NOMINA ", glo.TIPO_NOM, glo.CLASE_NOM, " PERIODO ",
                   glo.ANO, glo.MES, glo.PRD);
   }
-  if (!MakeCurrent(session.cpc, session.db.Fetch<Cpc>(glo.CIAUSR, glo.ANO_M, glo.MES_M))) {
-    return Refuse(session, " PERIODO CONTABLE NO EXISTE ANO ", glo.ANO_M, " MES ", glo.MES_M,
-                  " COMPAÑIA ", glo.CIAUSR);
+  if (const Status taken = TakeAccountingPeriod(session); taken.failed()) {
+    return Refuse(session, taken.detail());
   }
   return true;
+}
+
+Status TakeAccountingPeriod(Session& session) {
+  const Globals& glo = session.glo;
+  if (MakeCurrent(session.cpc, session.db.Fetch<Cpc>(glo.CIAUSR, glo.ANO_M, glo.MES_M))) return {};
+  return Status::Error(Concat(" PERIODO CONTABLE NO EXISTE ANO ", glo.ANO_M, " MES ", glo.MES_M,
+                              " COMPAÑIA ", glo.CIAUSR));
 }
 
 std::string ChoiceShownBy(const Globals& glo, std::string_view control) {

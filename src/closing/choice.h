@@ -15,6 +15,10 @@ std::string_view DeriveClosingKind(const Cpr& period);
 // and the payroll's current, and logs the first thing that is wrong.
 bool ValidateClosingParameters(Session& session);
 
+// Makes current the accounting period of the context's year and month, or says that it does not
+// exist.
+Status TakeAccountingPeriod(Session& session);
+
 // The part of the choice that a control of the closing window or the run window shows.
 std::string ChoiceShownBy(const Globals& glo, std::string_view control);
 

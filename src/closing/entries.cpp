@@ -1,5 +1,6 @@
 // The exported entries: each finds its thread's session and passes it on, at the library's edge.
 
+#include "closing/choice.h"
 #include "closing/closing_window.h"
 #include "closing/dispatch.h"
 #include "closing/failed_processes_window.h"
@@ -20,9 +21,22 @@ void InSession(std::string_view entry, Work work) {
   });
 }
 
+// A host that gives the accounting year and month chooses the accounting period by them, as the
+// closing window does; one that gives neither may have made the period current by its key.
+bool HasAccountingPeriod(Session& session) {
+  if (session.glo.ANO_M.empty() && session.glo.MES_M.empty()) return true;
+  const kevo::Status taken = kevo::TakeAccountingPeriod(session);
+  if (taken.ok()) return true;
+  session.Fail(taken.detail());
+  kevo::Refuse(taken.detail());
+  return false;
+}
+
 // A procedure called on its own is durable as a whole, as it is under the run driver.
 void AsOneGroup(std::string_view entry, void (*procedure)(Session&)) {
-  InSession(entry, [=](Session& session) { session.db.RunAsGroup([&] { procedure(session); }); });
+  InSession(entry, [=](Session& session) {
+    if (HasAccountingPeriod(session)) session.db.RunAsGroup([&] { procedure(session); });
+  });
 }
 
 void AsLoanPolicy(std::string_view name) {

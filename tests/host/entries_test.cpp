@@ -103,6 +103,18 @@ TEST(Entries, AKeyOrAValueFromTheHostIsCheckedAndNeverCut) {
   EXPECT_EQ(company.session.glo.CIAUSR, "02");
 }
 
+TEST(Entries, AProcessDoesNotRunWithoutTheAccountingPeriodThatTheHostGave) {
+  HostedCompany company;
+  ASSERT_TRUE(kevo_set("GLO:MES_M", "11"));
+
+  CEMBA();
+  EXPECT_THAT(company.log(),
+              HasSubstr(" PERIODO CONTABLE NO EXISTE ANO 2026 MES 11 COMPAÑIA 01\n"));
+  EXPECT_STREQ(kevo_last_error(), " PERIODO CONTABLE NO EXISTE ANO 2026 MES 11 COMPAÑIA 01");
+  EXPECT_EQ(kevo_failures(), 1);
+  EXPECT_EQ(company.db.CountRows(Pcid::table()), 0);
+}
+
 TEST(Entries, TheLogIsNeitherTheDatabaseNorOneOfItsFiles) {
   const ScratchFolder folder;
   ASSERT_TRUE(CreateDatabase(DatabaseName("a.db")));

@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
   const KevoErrorHandler handler = {CountFailure, &failures};
   const char* const garnishments[] = {"CEMBA"};
   const char* const financial_accounting[] = {"CCNIF"};
-  const char* const accounting_period[] = {"01", "2026", "12"};
 
   Require(argc == 5, "four arguments");
   library = dlopen(argv[1], RTLD_NOW);
@@ -94,7 +93,6 @@ int main(int argc, char** argv) {
   Set("GLO:MES_M", "12");
   Require(make_current("PCI", garnishments, 1), "the process row");
   Call("CEMBA");
-  Require(make_current("CPC", accounting_period, 3), "the accounting period");
   Require(make_current("PCI", financial_accounting, 1), "the process row");
   Call("CCNIF");
   Set("ZUL:FILTRADO", argv[4]);
