@@ -1,3 +1,4 @@
+#include "processes/vacations/vacation_journal.h"
 #include "tests/support/properties.h"
 
 namespace kevo {
@@ -291,6 +292,39 @@ TEST(Vacations, AReversalLeavesAVacationThatWasGivenOtherDates) {
   ASSERT_TRUE(company.Reverse({"CESTA"}));
   EXPECT_THAT(company.Vacations(), ElementsAre("2026/1 [3] taken 3 paid 0"));
   EXPECT_THAT(company.screen.steps, Contains("0 Reversa E1"));
+}
+
+// Journals written before keep the day counts so: in whole days in the fields of their names, and
+// exactly in fields that these tags have no other use for.
+TEST(Vacations, AreJournalledInWholeDaysBesideTheExactCounts) {
+  Vac row;
+  row.CNS = 2;
+  row.DIAS_T = 12.5;
+  row.DIAS_DINERO = 3.5;
+  row.DIAS_DIN = 1.5;
+  row.DIAS_SUSP = 2.5;
+  row.ESTADO = "2";
+  row.SUSP = "1";
+  row.INDPER = "1";
+  row.IND_VAC = "7";
+  const auto kept = [](const Pcid& e) {
+    return Concat(e.CIERREDE, " ", e.DIAS_T, "/", e.ACUM_PAG, " ", e.DIAS_DINERO, "/", e.ACUM_SEG,
+                  " ", e.DIAS_DIN, "/", e.ACUM_IC, " ", e.DIAS_SUSP, "/", e.ACUM_IM, " [", e.ESTADO,
+                  "] ", e.IND_PAG, e.TP_ASOC, " ", e.HCMMES);
+  };
+  EXPECT_EQ(kept(MoneyEntry(row)), "Dinero 12/12.5 3/3.5 1/1.5 0/0 [2] 1 ");
+  EXPECT_EQ(kept(DaysEntry(row)), "Dias 12/12.5 0/0 0/0 0/0 [2] 17 ");
+  EXPECT_EQ(kept(SuspensionEntry(row)), "Suspension 12/12.5 0/0 0/0 2/2.5 [1]  ");
+  EXPECT_EQ(kept(TotalsEntry(row, /*closes_row=*/false)),
+            "DiasFinal 12/12.5 3/3.5 0/0 2/2.5 [X]  1");
+  EXPECT_EQ(kept(CreationEntry(row)), "CrearVAC 12/12.5 3/3.5 0/0 2/2.5 []  1");
+
+  Hva history;
+  history.CNS = 1;
+  history.DIAS_TOMADOS = 4.5;
+  const Pcid put = PutHistoryEntry(row, history);
+  EXPECT_EQ(Concat(put.CNS, " ", put.DIAS_TOMADOS, "/", put.CANTIDAD), "1 4/4.5");
+  EXPECT_EQ(AddHistoryEntry(row, history).CNS, 1);
 }
 
 TEST(Vacations, ARowChangedByEveryStepIsUndoneExactlyWhateverFails) {
