@@ -72,10 +72,10 @@ int Set(Session& session, std::string_view name, std::string_view value) {
   return Refuse(Concat("No existe el valor ", name));
 }
 
-// A key given by the host must fit its columns as it is spelled; it is never cut to fit.
+// A key given by the host is checked as a value read from the table would be, never cut to fit.
 Status CheckKey(const Table& table, std::span<const Cell> key) {
   for (std::size_t i = 0; i < key.size() && i < table.key.size(); ++i) {
-    const Status fits = table.columns[table.key[i]].CheckSpelled(CellText(key[i]));
+    const Status fits = table.columns[table.key[i]].CheckFits(key[i]);
     if (fits.failed()) return Status::Error(Concat("Llave de ", table.name, ": ", fits.detail()));
   }
   return {};

@@ -66,10 +66,6 @@ bool IsTextWithin(const Cell& cell, std::size_t width) {
   return Left(text, width).size() == text.size();
 }
 
-Status Invalid(std::string_view column, const Cell& cell) {
-  return Status::Error(Concat("Valor no válido en ", column, ": ", CellText(cell)));
-}
-
 }  // namespace
 
 Cell Column::Get(const Record& row) const {
@@ -112,15 +108,8 @@ bool Column::Fits(const Cell& cell) const {
 }
 
 Status Column::CheckFits(const Cell& cell) const {
-  return Fits(cell) ? Status() : Invalid(name, cell);
-}
-
-Status Column::CheckSpelled(std::string_view text) const {
-  const Cell cell(text);
-  const std::optional<double> number = NumberIn(cell);
-  const bool fraction = number && std::trunc(*number) != *number;
-  const bool whole = type != kText && type != kAmount && type != kDate;
-  return whole && fraction ? Invalid(name, cell) : CheckFits(cell);
+  if (Fits(cell)) return {};
+  return Status::Error(Concat("Valor no válido en ", name, ": ", CellText(cell)));
 }
 
 void Table::Add(Column column) {

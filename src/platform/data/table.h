@@ -35,9 +35,6 @@ struct Column {
   bool Fits(const Cell& cell) const;
   // No failure when the cell Fits; otherwise "Valor no válido en COLUMN: value".
   Status CheckFits(const Cell& cell) const;
-  // As CheckFits, for a value that a host spells, such as a key: a whole number must also be
-  // spelled without a fraction, which the column would otherwise drop.
-  Status CheckSpelled(std::string_view text) const;
 
   std::string_view name;
   Type type = kText;

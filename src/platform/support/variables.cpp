@@ -47,7 +47,7 @@ SettingTarget::SettingTarget(bool& on)
 Status SettingTarget::CheckFits(std::string_view name, std::string_view value) const {
   Column column = kind_;
   column.name = name;
-  return column.CheckSpelled(value);
+  return column.CheckFits(Cell(value));
 }
 
 void ReadSettings(Database& db, std::initializer_list<Setting> settings) {
