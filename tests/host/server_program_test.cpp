@@ -223,23 +223,30 @@ void EndTheWaitForALock(Database& db) {
   EXPECT_EQ(ended->C1, "1");
 }
 
-TEST_F(ServerProgramTest, AClosingThatGivesUpWaitingForTheSharedHistoriesChangesNothing) {
-  TestCompany company(TestCompany::kCalendar, server.Connect());
-  AddTwoPayrolls(company);
+TEST_F(ServerProgramTest, WhoGivesUpWaitingForTheSharedHistoriesChangesNothing) {
+  const struct {
+    std::string command;
+    const char* says;
+  } kCases[] = {
+      {kClose + " --only CACUM", "Cacum - Otro cierre sigue usando HCC y HCM del mes 202612"},
+      {"settle --settlement 1", "Daca - Otro cierre sigue usando HCC y HCM del mes 202612"},
+  };
+  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
   Database db(server.Connect());
   const Snapshot before(db.driver());
-  const HeldLock theirs = LockMonthlyHistories(db.driver(), 2026, 12, HeldLock::kNoWait);
-  ASSERT_TRUE(*theirs.held());
-
-  std::future<ProgramRun> closing =
-      std::async(std::launch::async, [this] { return Kevo(kClose + " --only CACUM"); });
-  EndTheWaitForALock(db);
-  const ProgramRun run = closing.get();
-  EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.output,
-              HasSubstr("Cacum - Otro cierre sigue usando HCC y HCM del mes 202612, Proceso No"
-                        " continuado Error de la base de datos"));
-  EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before, {"VSV"}), "");
+  for (const auto& c : kCases) {
+    const HeldLock theirs = LockMonthlyHistories(db.driver(), 2026, 12, HeldLock::kNoWait);
+    ASSERT_TRUE(*theirs.held());
+    std::future<ProgramRun> waiting =
+        std::async(std::launch::async, [&] { return Kevo(c.command); });
+    EndTheWaitForALock(db);
+    const ProgramRun run = waiting.get();
+    EXPECT_EQ(run.status, 1) << c.command;
+    EXPECT_THAT(run.output, HasSubstr(Concat(c.says,
+                                             ", Proceso No continuado Error de la base de"
+                                             " datos")));
+    EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before, {"VSV"}), "") << c.command;
+  }
 }
 
 // The sample's first settlement falls in the closing's month, and it posts to HCM of that month
@@ -280,24 +287,6 @@ TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForASettlementThatIsWritingItsH
   const Sql of_month("SELECT SUM(VALOR) FROM HCM WHERE ANO = '2026' AND MES = '12'");
   EXPECT_NE(*db.Scalar(of_settlement), 0);
   EXPECT_EQ(*db.Scalar(of_month), *db.Scalar(of_settlement));
-}
-
-TEST_F(ServerProgramTest, ASettlementThatGivesUpWaitingForTheSharedHistoriesChangesNothing) {
-  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
-  Database db(server.Connect());
-  const Snapshot before(db.driver());
-  const HeldLock theirs = LockMonthlyHistories(db.driver(), 2026, 12, HeldLock::kNoWait);
-  ASSERT_TRUE(*theirs.held());
-
-  std::future<ProgramRun> settling =
-      std::async(std::launch::async, [this] { return Kevo("settle --settlement 1"); });
-  EndTheWaitForALock(db);
-  const ProgramRun run = settling.get();
-  EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.output,
-              HasSubstr("Daca - Otro cierre sigue usando HCC y HCM del mes 202612, Proceso No"
-                        " continuado Error de la base de datos"));
-  EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before, {"VSV"}), "");
 }
 
 TEST_F(ServerProgramTest, RightsToTheTablesAreEnoughToCloseAndReverse) {
