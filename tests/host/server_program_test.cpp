@@ -106,15 +106,22 @@ TEST_F(ServerProgramTest, TakesThePasswordOffItsOwnCommandLine) {
   EXPECT_THAT(arguments, Not(HasSubstr(server.password())));
 }
 
+// Has the server end the connection of whoever fires `trigger` while `condition` holds. The trigger
+// is named "cut", for a test to drop it again.
+void EndTheConnectionWhen(Database& db, const Sql& condition, const Sql& trigger) {
+  ASSERT_TRUE(db.Execute(
+      Sql("CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF ? THEN PERFORM"
+          " pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END'; CREATE TRIGGER cut ?"
+          " FOR EACH ROW EXECUTE FUNCTION cut()",
+          condition, trigger)));
+}
+
 TEST_F(ServerProgramTest, AClosingThatLosesItsConnectionLeavesThePeriodOpenAndCanBeRedone) {
   ASSERT_EQ(Kevo("sample --employees 30").status, 0);
   EXPECT_EQ(Kevo("init").status, 1);
   Database db(server.Connect());
   const Snapshot open(db.driver());
-  ASSERT_TRUE(db.Execute(
-      Sql("CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF (SELECT COUNT(*)"
-          " FROM PCID) = 3 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW;"
-          " END'; CREATE TRIGGER cut BEFORE UPDATE ON EBE FOR EACH ROW EXECUTE FUNCTION cut()")));
+  EndTheConnectionWhen(db, Sql("(SELECT COUNT(*) FROM PCID) = 3"), Sql("BEFORE UPDATE ON EBE"));
 
   const ProgramRun lost = Kevo(kClose + " --only CEMBA");
   EXPECT_EQ(lost.status, 1);
@@ -131,10 +138,7 @@ TEST_F(ServerProgramTest, AClosingThatLosesItsConnectionLeavesThePeriodOpenAndCa
 TEST_F(ServerProgramTest, AClosingStopsOnceItsConnectionIsLostAndSaysWhy) {
   ASSERT_EQ(Kevo("sample --employees 60").status, 0);
   Database db(server.Connect());
-  ASSERT_TRUE(db.Execute(
-      Sql("CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF (SELECT COUNT(*)"
-          " FROM HCC) = 5 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW;"
-          " END'; CREATE TRIGGER cut BEFORE INSERT ON HCC FOR EACH ROW EXECUTE FUNCTION cut()")));
+  EndTheConnectionWhen(db, Sql("(SELECT COUNT(*) FROM HCC) = 5"), Sql("BEFORE INSERT ON HCC"));
 
   const ProgramRun lost = Kevo(kClose + " --only CACUM,CEMBA");
   EXPECT_EQ(lost.status, 1);
