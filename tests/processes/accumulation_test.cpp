@@ -196,25 +196,28 @@ TEST_F(Accumulation, AReversalWithoutABackupLeavesTheSharedHistoriesAlone) {
   EXPECT_EQ(company.Only<Hcc>().VALOR + company.Only<Hcm>().VALOR, 10);
 }
 
-// Without either date there is no telling into which months the period falls.
+// Without either date, or with an end before the start, there is no telling into which months the
+// period falls.
 TEST_F(Accumulation, IsNotRunInAPeriodWithoutItsDatesThatMayStillBeReversed) {
   const struct {
     Date first, last;
-    const char* missing;
+    const char* fault;
   } kCases[] = {
-      {Date(), Date(2026, 12, 15), "FECHA INICIAL F_INI"},
-      {Date(2026, 12, 1), Date(), "FECHA FINAL F_FIN"},
-      {Date(), Date(), "FECHA INICIAL F_INI NI FECHA FINAL F_FIN"},
+      {Date(), Date(2026, 12, 15), "SIN FECHA INICIAL F_INI"},
+      {Date(2026, 12, 1), Date(), "SIN FECHA FINAL F_FIN"},
+      {Date(), Date(), "SIN FECHA INICIAL F_INI NI FECHA FINAL F_FIN"},
+      {Date(2026, 12, 1), Date(2026, 11, 20),
+       "CON FECHA FINAL F_FIN ANTERIOR A FECHA INICIAL F_INI"},
   };
   company.AddMovement("E1", "1001", 10);
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.missing);
+    SCOPED_TRACE(c.fault);
     company.Execute(Sql("UPDATE CPR SET F_INI = ?, F_FIN = ?", c.first, c.last));
     const Snapshot before = company.Tables();
     company.session.rru.Recreate();
     EXPECT_FALSE(company.Close({"CACUM"}));
     EXPECT_THAT(company.log(),
-                HasSubstr(Concat(" PERIODO SIN ", c.missing, " NOMINA QM PERIODO 20261201\n")));
+                HasSubstr(Concat(" PERIODO ", c.fault, " NOMINA QM PERIODO 20261201\n")));
     EXPECT_THAT(company.log(), Not(HasSubstr("EJECUTAR")));
     EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV", "PCI"}), "");
   }
@@ -222,17 +225,30 @@ TEST_F(Accumulation, IsNotRunInAPeriodWithoutItsDatesThatMayStillBeReversed) {
 }
 
 // A host may call the process by its own entry, outside a closing that would have refused it.
-TEST_F(Accumulation, ThroughItsOwnEntryPostsNothingForAPeriodWithoutItsStart) {
+TEST_F(Accumulation, ThroughItsOwnEntryPostsNothingForAPeriodWithoutItsStartOrEndingBeforeIt) {
+  const struct {
+    Date first;
+    const char* line;
+  } kCases[] = {
+      {Date(), " PERIODO SIN FECHA INICIAL F_INI NOMINA QM PERIODO 20261201\n"},
+      {Date(2026, 12, 16),
+       " PERIODO CON FECHA FINAL F_FIN ANTERIOR A FECHA INICIAL F_INI NOMINA QM PERIODO "
+       "20261201\n"},
+  };
   company.AddMovement("E1", "1001", 10);
-  company.Execute(Sql("UPDATE CPR SET F_INI = NULL"));
-  const Snapshot before = company.Tables();
   company.session.pci.PROCESO = "CACUM";
   company.session.tnm = company.Only<Tnm>();
-  const int failures = company.db.failures();
-  CACUM(company.session);
-  EXPECT_EQ(company.log(), " PERIODO SIN FECHA INICIAL F_INI NOMINA QM PERIODO 20261201\n");
-  EXPECT_EQ(company.db.failures(), failures + 1);
-  EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    company.Execute(Sql("UPDATE CPR SET F_INI = ?", c.first));
+    const Snapshot before = company.Tables();
+    company.session.rru.Recreate();
+    const int failures = company.db.failures();
+    CACUM(company.session);
+    EXPECT_EQ(company.log(), c.line);
+    EXPECT_EQ(company.db.failures(), failures + 1);
+    EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
+  }
 }
 
 TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {

@@ -22,18 +22,24 @@ inline std::string PeriodName(const PayrollPeriod& period) {
 }
 inline std::string PeriodName(const Globals& glo) { return Concat(glo.ANO, glo.MES, glo.PRD); }
 
-// Which of its dates a calendar period lacks; empty when it has both.
-inline std::string_view MissingDates(const Cpr& period) {
-  if (!period.F_INI.empty()) return period.F_FIN.empty() ? "FECHA FINAL F_FIN" : "";
-  return period.F_FIN.empty() ? "FECHA INICIAL F_INI NI FECHA FINAL F_FIN" : "FECHA INICIAL F_INI";
+// What is wrong with a calendar period's dates: which it lacks, or that it ends before it starts.
+// Empty when nothing is.
+inline std::string_view FaultOfDates(const Cpr& period) {
+  if (period.F_INI.empty()) {
+    return period.F_FIN.empty() ? "SIN FECHA INICIAL F_INI NI FECHA FINAL F_FIN"
+                                : "SIN FECHA INICIAL F_INI";
+  }
+  if (period.F_FIN.empty()) return "SIN FECHA FINAL F_FIN";
+  return period.F_FIN < period.F_INI ? "CON FECHA FINAL F_FIN ANTERIOR A FECHA INICIAL F_INI" : "";
 }
 
-// Why the period cannot be closed, as the run log says it; empty when it has both dates. Its
-// amounts are posted by the months of those dates, and would go to a year 0.
+// Why the period cannot be closed, as the run log says it; empty when its dates are sound. Its
+// amounts are posted by the months of those dates, and would go to a year 0 or to months that it
+// does not span.
 inline std::string UndatedPeriod(const Cpr& period, const Globals& glo) {
-  const std::string_view missing = MissingDates(period);
-  if (missing.empty()) return {};
-  return Concat(" PERIODO SIN ", missing, " NOMINA ", glo.TIPO_NOM, glo.CLASE_NOM, " PERIODO ",
+  const std::string_view fault = FaultOfDates(period);
+  if (fault.empty()) return {};
+  return Concat(" PERIODO ", fault, " NOMINA ", glo.TIPO_NOM, glo.CLASE_NOM, " PERIODO ",
                 PeriodName(glo));
 }
 
