@@ -25,6 +25,26 @@ TEST(SqlServerEngine, NoTextIsWiderThanTheServerAllows) {
               HasSubstr("DESCRIPCION NVARCHAR(MAX) COLLATE Latin1_General_BIN2 DEFAULT ''"));
 }
 
+// Left on after a failed insert, the setting would refuse rows put back into any other table.
+TEST(SqlServerEngine, TurnsOffTheInsertOfRowNumbersWhateverTheInsertDoes) {
+  const Statement put_back = {.text = "INSERT INTO MLQ (CNSMLQ) VALUES (?)",
+                              .inserts_into = &Mlq::table()};
+  EXPECT_EQ(kSqlServer.translate(put_back),
+            "SET IDENTITY_INSERT MLQ ON; BEGIN TRY INSERT INTO MLQ (CNSMLQ) VALUES (?); END TRY"
+            " BEGIN CATCH SET IDENTITY_INSERT MLQ OFF; THROW; END CATCH;"
+            " SET IDENTITY_INSERT MLQ OFF");
+}
+
+TEST(InformixEngine, NumbersTheNewRowItselfInsteadOfUpdatingItsTable) {
+  const Table& table = Mlq::table();
+  EXPECT_THAT(kInformix.copy_row_number(table, *table.Find("NROINTERNO")),
+              ElementsAre("CREATE PROCEDURE MLQ_NROINTERNO_COPIA() REFERENCING NEW AS added FOR"
+                          " MLQ; LET added.NROINTERNO = added.CNSMLQ; END PROCEDURE",
+                          "CREATE TRIGGER MLQ_NROINTERNO INSERT ON MLQ REFERENCING NEW AS added"
+                          " FOR EACH ROW WHEN (NVL(added.NROINTERNO, 0) = 0) (EXECUTE PROCEDURE"
+                          " MLQ_NROINTERNO_COPIA() WITH TRIGGER REFERENCES)"));
+}
+
 TEST(InformixEngine, TakesTheFirstRowsInsteadOfTheTopOnes) {
   const struct {
     const char* module;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/driver.h"
 #include "platform/drivers/schema.h"
@@ -46,8 +47,9 @@ struct Engine {
   std::string_view unlock = {};
 
   ColumnDefinition definition;
-  // Creates the trigger that gives `copy` the number of a new row.
-  std::string (*copy_row_number)(const Table& table, const Column& copy);
+  // The statements, each sent on its own, that create the trigger giving `copy` the number of a new
+  // row.
+  std::vector<std::string> (*copy_row_number)(const Table& table, const Column& copy);
 };
 
 extern const Engine kInformix;

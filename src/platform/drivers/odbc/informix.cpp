@@ -29,12 +29,17 @@ std::string Definition(const Column& column) {
   }
 }
 
-std::string CopyRowNumber(const Table& table, const Column& copy) {
-  const std::string_view number = table.row_number()->name;
-  return Concat("CREATE TRIGGER ", table.name, "_", copy.name, " INSERT ON ", table.name,
-                " REFERENCING NEW AS added FOR EACH ROW WHEN (NVL(added.", copy.name,
-                ", 0) = 0) (UPDATE ", table.name, " SET ", copy.name, " = added.", number,
-                " WHERE ", number, " = added.", number, ")");
+// A trigger may not write to the table whose insert fires it, but a routine that it calls with its
+// references may set the columns of the row being inserted.
+std::vector<std::string> CopyRowNumber(const Table& table, const Column& copy) {
+  const std::string name = Concat(table.name, "_", copy.name);
+  const std::string routine = Concat(name, "_COPIA()");
+  return {
+      Concat("CREATE PROCEDURE ", routine, " REFERENCING NEW AS added FOR ", table.name,
+             "; LET added.", copy.name, " = added.", table.row_number()->name, "; END PROCEDURE"),
+      Concat("CREATE TRIGGER ", name, " INSERT ON ", table.name,
+             " REFERENCING NEW AS added FOR EACH ROW WHEN (NVL(added.", copy.name,
+             ", 0) = 0) (EXECUTE PROCEDURE ", routine, " WITH TRIGGER REFERENCES)")};
 }
 
 }  // namespace

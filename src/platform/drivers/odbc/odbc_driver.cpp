@@ -1,5 +1,7 @@
 #include "platform/drivers/odbc/odbc_driver.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "platform/data/named_locks.h"
@@ -36,7 +38,7 @@ class OdbcDriver final : public Driver, public NamedLocks {
     std::vector<std::string> script = CreateStatements(table, engine.definition);
     for (const Column& column : table.columns) {
       if (column.type != Column::kRowNumberCopy) continue;
-      script.push_back(engine.copy_row_number(table, column));
+      std::ranges::move(engine.copy_row_number(table, column), std::back_inserter(script));
     }
     for (const std::string& create : script) {
       if (const auto created = main_.RunNative(create); created.failed()) return created.status();

@@ -52,13 +52,13 @@ std::string Definition(const Column& column) {
   }
 }
 
-std::string CopyRowNumber(const Table& table, const Column& copy) {
+std::vector<std::string> CopyRowNumber(const Table& table, const Column& copy) {
   const std::string name = Concat(table.name, "_", copy.name);
-  return Concat("CREATE OR REPLACE FUNCTION ", name, "() RETURNS trigger LANGUAGE plpgsql AS",
-                " 'BEGIN NEW.", copy.name, " = NEW.", table.row_number()->name,
-                "; RETURN NEW; END';", " CREATE TRIGGER ", name, " BEFORE INSERT ON ", table.name,
-                " FOR EACH ROW WHEN (COALESCE(NEW.", copy.name, ", 0) = 0) EXECUTE FUNCTION ", name,
-                "()");
+  return {Concat("CREATE OR REPLACE FUNCTION ", name, "() RETURNS trigger LANGUAGE plpgsql AS",
+                 " 'BEGIN NEW.", copy.name, " = NEW.", table.row_number()->name,
+                 "; RETURN NEW; END';", " CREATE TRIGGER ", name, " BEFORE INSERT ON ", table.name,
+                 " FOR EACH ROW WHEN (COALESCE(NEW.", copy.name, ", 0) = 0) EXECUTE FUNCTION ",
+                 name, "()")};
 }
 
 }  // namespace

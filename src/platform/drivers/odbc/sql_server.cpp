@@ -13,8 +13,11 @@ std::string Translate(const Statement& statement) {
   if (CalledProcedure(statement.text)) return CallEscape(statement.text);
   if (statement.wants_row_number) return Concat(statement.text, "; SELECT SCOPE_IDENTITY()");
   if (!GivesRowNumber(statement)) return std::string(statement.text);
+  // The setting holds for the session and for one table at a time. An insert that fails may end
+  // the batch, so only the handler is sure to turn it off before the error goes on to the caller.
   const std::string allow = Concat("SET IDENTITY_INSERT ", statement.inserts_into->name);
-  return Concat(allow, " ON; ", statement.text, "; ", allow, " OFF");
+  return Concat(allow, " ON; BEGIN TRY ", statement.text, "; END TRY BEGIN CATCH ", allow,
+                " OFF; THROW; END CATCH; ", allow, " OFF");
 }
 
 // Statements go as they are, so it is the type of an amount that makes SUM add decimals.
@@ -31,12 +34,12 @@ std::string Definition(const Column& column) {
   }
 }
 
-std::string CopyRowNumber(const Table& table, const Column& copy) {
+std::vector<std::string> CopyRowNumber(const Table& table, const Column& copy) {
   const std::string_view number = table.row_number()->name;
-  return Concat("CREATE TRIGGER ", table.name, "_", copy.name, " ON ", table.name,
-                " AFTER INSERT AS SET NOCOUNT ON; UPDATE ", table.name, " SET ", copy.name, " = ",
-                number, " WHERE ", number, " IN (SELECT ", number, " FROM inserted WHERE ISNULL(",
-                copy.name, ", 0) = 0)");
+  return {Concat("CREATE TRIGGER ", table.name, "_", copy.name, " ON ", table.name,
+                 " AFTER INSERT AS SET NOCOUNT ON; UPDATE ", table.name, " SET ", copy.name, " = ",
+                 number, " WHERE ", number, " IN (SELECT ", number, " FROM inserted WHERE ISNULL(",
+                 copy.name, ", 0) = 0)")};
 }
 
 }  // namespace
