@@ -1,5 +1,14 @@
 #include "host/sample/sample.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "host/embedding/settlement_module.h"
 #include "tests/support/properties.h"
 #include "tests/support/sample_processes.h"
@@ -48,6 +57,25 @@ TEST_F(SampleTest, ItsSettlementClosesAlikeBeforeAndAfterThePeriod) {
   const Ignored by_order = {".ID",  ".CNSMCN", ".CNSNVS", ".N_FACTURA", "VSV",
                             "PCID", "MSP",     "PCD",     "AHE"};
   EXPECT_EQ(company.Tables().DifferenceFrom(settled_last, kStamps + by_order), "");
+}
+
+// A later version must still read and undo the entries that a closing wrote before it, so they
+// stay as they are, field by field, unless a change means to alter them. After such a change,
+// write the file again from the lines that the failure lists.
+TEST_F(SampleTest, KeepsTheJournalEntriesItHasAlwaysKept) {
+  ASSERT_TRUE(company.Close(SampleProcesses(company.db, "CCNOM"))) << company.log();
+  std::ifstream pinned(KEVO_SOURCE_FOLDER "/tests/host/sample_journal.txt");
+  std::multiset<std::string> kept;
+  for (std::string line; std::getline(pinned, line);) kept.insert(line);
+  ASSERT_FALSE(kept.empty());
+  const std::multiset<std::string> written =
+      company.Tables().Lines(Pcid::table(), kStamps + Ignored{".FECHA", ".HORA"});
+  std::vector<std::string> missing;
+  std::vector<std::string> unexpected;
+  std::ranges::set_difference(kept, written, std::back_inserter(missing));
+  std::ranges::set_difference(written, kept, std::back_inserter(unexpected));
+  EXPECT_THAT(missing, testing::IsEmpty());
+  EXPECT_THAT(unexpected, testing::IsEmpty());
 }
 
 }  // namespace

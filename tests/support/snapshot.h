@@ -33,9 +33,10 @@ class Snapshot {
   // Makes the named tables, or all of them, hold these rows again.
   void Restore(Driver& driver, const std::set<std::string_view>& only = {}) const;
 
- private:
-  std::multiset<std::string> Lines(const Table& table, const Ignored& ignored) const;
+  // The rows of one table, each as a line of its columns that are not blank or zero.
+  std::multiset<std::string> Lines(const Table& table, const Ignored& ignored = {}) const;
 
+ private:
   std::map<const Table*, Reply> rows_;
 };
 
