@@ -253,6 +253,26 @@ TEST_F(ServerProgramTest, WhoGivesUpWaitingForTheSharedHistoriesChangesNothing) 
   }
 }
 
+// Has the server pause for two seconds whoever inserts the first row into `table`; a sequence
+// counts outside any transaction.
+void PauseTheFirstInsert(Database& db, const Sql& table) {
+  ASSERT_TRUE(db.Execute(
+      Sql("CREATE SEQUENCE first_rows; CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql AS"
+          " 'BEGIN IF nextval(''first_rows'') = 1 THEN PERFORM pg_sleep(2); END IF; RETURN NEW;"
+          " END'; CREATE TRIGGER pause BEFORE INSERT ON ? FOR EACH ROW EXECUTE FUNCTION pause()",
+          table)));
+}
+
+// Whether another connection has come to the pause, within half a minute.
+bool Paused(Database& db) {
+  const Sql waited(
+      "CREATE FUNCTION paused() RETURNS boolean LANGUAGE plpgsql AS 'BEGIN FOR i IN 1..3000 LOOP"
+      " IF EXISTS (SELECT 1 FROM pg_stat_activity WHERE wait_event = ''PgSleep'' AND datname ="
+      " current_database() AND pid <> pg_backend_pid()) THEN RETURN true; END IF; PERFORM"
+      " pg_stat_clear_snapshot(); PERFORM pg_sleep(0.01); END LOOP; RETURN false; END'");
+  return db.Execute(waited) && db.Select<Wdum>(Sql("SELECT paused()")).First()->C1 == "1";
+}
+
 // The sample's first settlement falls in the closing's month, and it posts to HCM of that month
 // what it posts to HCC of its own period.
 TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForASettlementThatIsWritingItsHistories) {
@@ -263,20 +283,11 @@ TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForASettlementThatIsWritingItsH
     ASSERT_EQ(Kevo(kClose + " --only CACUM" + how).status, 0);
     ASSERT_TRUE(db.Execute(Sql("UPDATE CPR SET ESTADO = ''")));
   }
-  // The first row of HCM pauses whoever writes it; a sequence counts outside any transaction.
-  ASSERT_TRUE(db.Execute(
-      Sql("CREATE SEQUENCE rows_of_hcm; CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql"
-          " AS 'BEGIN IF nextval(''rows_of_hcm'') = 1 THEN PERFORM pg_sleep(2); END IF; RETURN"
-          " NEW; END'; CREATE TRIGGER pause BEFORE INSERT ON HCM FOR EACH ROW EXECUTE FUNCTION"
-          " pause(); CREATE FUNCTION paused() RETURNS boolean LANGUAGE plpgsql AS 'BEGIN FOR i IN"
-          " 1..3000 LOOP IF EXISTS (SELECT 1 FROM pg_stat_activity WHERE wait_event = ''PgSleep''"
-          " AND datname = current_database() AND pid <> pg_backend_pid()) THEN RETURN true; END"
-          " IF; PERFORM pg_stat_clear_snapshot(); PERFORM pg_sleep(0.01); END LOOP; RETURN false;"
-          " END'")));
+  PauseTheFirstInsert(db, Sql("HCM"));
 
   std::future<ProgramRun> settling = std::async(
       std::launch::async, [this] { return Kevo("settle --settlement 1 --log settle.log"); });
-  ASSERT_EQ(db.Select<Wdum>(Sql("SELECT paused()")).First()->C1, "1");
+  ASSERT_TRUE(Paused(db));
   const ProgramRun closing = Kevo(kClose + " --only CACUM");
   ASSERT_EQ(closing.status, 0) << closing.output;
   const ProgramRun settled = settling.get();
@@ -291,6 +302,28 @@ TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForASettlementThatIsWritingItsH
   const Sql of_month("SELECT SUM(VALOR) FROM HCM WHERE ANO = '2026' AND MES = '12'");
   EXPECT_NE(*db.Scalar(of_settlement), 0);
   EXPECT_EQ(*db.Scalar(of_month), *db.Scalar(of_settlement));
+}
+
+// Two clerks in one working folder: the one who comes second writes no line into the first one's
+// log, and may name a log of its own.
+TEST_F(ServerProgramTest, ARunHasItsLogToItselfWhileItRuns) {
+  ASSERT_EQ(Kevo("sample --employees 3").status, 0);
+  Database db(server.Connect());
+  PauseTheFirstInsert(db, Sql("PCID"));
+  std::future<ProgramRun> first =
+      std::async(std::launch::async, [this] { return Kevo(kClose + " --only CEMBA"); });
+  ASSERT_TRUE(Paused(db));
+
+  const ProgramRun second = Kevo(kClose);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_THAT(second.output, testing::AllOf(HasSubstr("kevo.log"), HasSubstr("--log")));
+  const ProgramRun beside = Kevo(kClose + " --log beside.log");
+  EXPECT_THAT(beside.output, HasSubstr("Otro cierre está usando este período"));
+
+  const ProgramRun run = first.get();
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(ReadLines("kevo.log"), Contains(HasSubstr("EJECUTAR PROCESO CEMBA")));
+  EXPECT_THAT(ReadLines("kevo.log"), Not(Contains(HasSubstr("Otro cierre"))));
 }
 
 TEST_F(ServerProgramTest, RightsToTheTablesAreEnoughToCloseAndReverse) {

@@ -89,6 +89,11 @@ ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
   if (!log.Open()) {
     return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string()));
   }
+  // Two clerks in one folder would otherwise write into each other's log.
+  if (!log_lock_.emplace(log.path()).held()) {
+    return Complain(kRefused, Concat("Otra ejecución de kevo está escribiendo en el registro ",
+                                     log.path().string(), "; indique otro con --log"));
+  }
   log_start_ = host == Host::kWeb ? log.size() : 0;  // A closing on screen begins its log anew.
   SetContext(options, host);
   KEVO_INIT(nullptr, nullptr);

@@ -41,6 +41,7 @@ class Workplace {
   void SetContext(const Options& options, Host host);
 
   std::optional<FileLock> lock_;
+  std::optional<FileLock> log_lock_;  // Held on the log itself, which a closing only truncates.
   std::optional<HostedSession> hosted_;
   std::uintmax_t log_start_ = 0;
 };
