@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace kevo {
 
@@ -68,6 +69,11 @@ void Press(const QString& keys) {
     name.size() == 1 ? QTest::keyClicks(focused, name)
                      : QTest::keyClick(focused, key.key(), key.keyboardModifiers());
   }
+  QApplication::processEvents();
+}
+
+void CloseByTitleBar(QDialog& dialog) {
+  dialog.windowHandle()->close();
   QApplication::processEvents();
 }
 

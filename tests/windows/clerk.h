@@ -46,6 +46,9 @@ QTableWidget& ListOf(const QDialog& dialog);
 void Click(QDialog& dialog, const QString& text);
 // Keys for whatever has the focus, written as in "Q, Tab, Alt+F12".
 void Press(const QString& keys);
+// The close button of the window's title bar, whose click the window system passes on as a request
+// to close.
+void CloseByTitleBar(QDialog& dialog);
 // The name of the control that has the focus.
 std::string Focused(const QDialog& dialog);
 

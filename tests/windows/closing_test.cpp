@@ -177,16 +177,25 @@ TEST_F(ClosingOnDesktopTest, RightsHideAndDisableControlsAndWithholdTheWindow) {
   LIQ2601(session, "");  // The clerk expects no window.
 }
 
-TEST_F(ClosingOnDesktopTest, EscapeCancelsOnlyWhileCancelarCanBePressed) {
+// The title bar's close button does what Escape does.
+TEST_F(ClosingOnDesktopTest, EscapeAndTheTitleBarCancelOnlyWhileCancelarCanBePressed) {
+  const std::function<void(QDialog&)> leavings[] = {[](QDialog&) { Press("Escape"); },
+                                                    CloseByTitleBar};
   Open([&](QDialog& window) {
     ChoosePeriod();
-    clerk.Expect(kRun, [](QDialog&) { Press("Escape"); });
-    clerk.Answer("Proceso No Continuado", "Cierre Cancelado");
-    ExpectLog();
-    Click(window, "Continua");
-    Press("Escape");
-    EXPECT_FALSE(window.isVisible());
+    for (const auto& leave : leavings) {
+      clerk.Expect(kRun, leave);
+      clerk.Answer("Proceso No Continuado", "Cierre Cancelado");
+      ExpectLog();
+      Click(window, "Continua");
+    }
   });
+  for (const auto& leave : leavings) {
+    Open([&](QDialog& window) {
+      leave(window);
+      EXPECT_FALSE(window.isVisible());
+    });
+  }
 
   const auto restrict_cancel = [&](const char* window, const char* right) {
     company.Add<Spr>({{"PROCESO", window}, {"MODO", "1"}});
@@ -195,13 +204,17 @@ TEST_F(ClosingOnDesktopTest, EscapeCancelsOnlyWhileCancelarCanBePressed) {
   restrict_cancel("LIQ2601", "1D");
   restrict_cancel("Kevo:WinCierre", "1");
   Open([&](QDialog& window) {
-    Press("Escape");
-    EXPECT_TRUE(window.isVisible());
+    for (const auto& leave : leavings) {
+      leave(window);
+      EXPECT_TRUE(window.isVisible());
+    }
     clerk.Expect(kPeriods, [](QDialog&) { Press("Return"); });  // The payroll is known by now.
     Press("Q, Tab, Tab, Tab, Tab, Tab, Tab, Space");
-    clerk.Expect(kRun, [](QDialog& run) {
-      Press("Escape");
-      EXPECT_TRUE(run.isVisible());
+    clerk.Expect(kRun, [&](QDialog& run) {
+      for (const auto& leave : leavings) {
+        leave(run);
+        EXPECT_TRUE(run.isVisible());
+      }
       Click(run, "Aceptar");
     });
     clerk.Answer("OK", "Cierre Terminado Satisfactoriamente");

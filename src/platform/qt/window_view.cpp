@@ -99,13 +99,8 @@ bool WindowView::event(QEvent* event) {
 }
 
 // Enter presses the button that has the focus and otherwise moves on, as Tab does. No button is the
-// default: a closing must not start by a key meant for an entry. Escape is withheld with the button
-// that it stands for, by the same right.
+// default: a closing must not start by a key meant for an entry.
 void WindowView::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && escape_ != nullptr) {
-    if (escape_->isVisible() && escape_->isEnabled()) escape_->click();
-    return;
-  }
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     return QDialog::keyPressEvent(event);
   }
@@ -114,8 +109,14 @@ void WindowView::keyPressEvent(QKeyEvent* event) {
   focusNextChild();
 }
 
+// Escape and the title bar's close button come here. Both are withheld with the button that they
+// stand for, by the same right.
 void WindowView::reject() {
   if (telling_ || window_.busy()) return;
+  if (escape_ != nullptr) {
+    if (escape_->isVisible() && escape_->isEnabled()) escape_->click();
+    return;
+  }
   typed_ = nullptr;
   QDialog::reject();
 }

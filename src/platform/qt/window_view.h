@@ -24,7 +24,8 @@ class WindowView final : public QDialog {
 
   // From now on `widget` is hidden, disabled, focused and filled as the window says of `control`.
   void Bind(QWidget* widget, std::string control, Display display = {});
-  // Escape presses `button`, the one that leaves the window, while the user could press it.
+  // Escape and the title bar's close button press `button`, the one that leaves the window, while
+  // the user could press it.
   void EscapeBy(QPushButton* button) { escape_ = button; }
   void Refresh();
 
@@ -54,7 +55,7 @@ class WindowView final : public QDialog {
   Window& window_;
   std::vector<Binding> bindings_;
   QLineEdit* typed_ = nullptr;
-  QPushButton* escape_ = nullptr;  // None: Escape closes the window.
+  QPushButton* escape_ = nullptr;  // None: Escape and the title bar close the window.
   int times_covered_ = 0;          // By a window of its own.
   bool telling_ = false;           // A run lets events in, and none of them may reach the window.
 };
