@@ -17,8 +17,9 @@ namespace {
 
 class ServerProgramTest : public testing::Test {
  protected:
-  ProgramRun Kevo(const std::string& arguments) {
-    return RunKevo(arguments, "KEVO_DB=" + server.argument());
+  // `as` says who connects, as ServerDatabase::Connect takes it.
+  ProgramRun Kevo(const std::string& arguments, std::string_view as = "") {
+    return RunKevo(arguments, "KEVO_DB=" + server.argument(as));
   }
 
   ScratchFolder folder;
@@ -190,12 +191,15 @@ TEST_F(ServerProgramTest, TwoClosingsOfOneMonthTakeTheSharedHistoriesInTurn) {
       Sql("CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF NEW.CIERREDE ="
           " ''ACU'' THEN PERFORM pg_sleep(1); END IF; RETURN NEW; END'; CREATE TRIGGER pause"
           " BEFORE INSERT ON PCID FOR EACH ROW EXECUTE FUNCTION pause()"));
-  const auto close = [this](std::string_view payroll) {
+  const auto close = [this](std::string_view payroll, std::string_view as) {
     return Kevo(Concat("close --payroll Q ", payroll, " --period 2026 12 01 --only CACUM --log ",
-                       payroll, ".log"));
+                       payroll, ".log"),
+                as);
   };
-  std::future<ProgramRun> of_m = std::async(std::launch::async, close, "M");
-  std::future<ProgramRun> of_x = std::async(std::launch::async, close, "X");
+  // Who has a schema of its own takes the same locks as the owner of the tables.
+  const std::string clerk = server.AddClerk();
+  std::future<ProgramRun> of_m = std::async(std::launch::async, close, "M", "");
+  std::future<ProgramRun> of_x = std::async(std::launch::async, close, "X", clerk);
   for (std::future<ProgramRun>* closing : {&of_m, &of_x}) {
     const ProgramRun run = closing->get();
     ASSERT_EQ(run.status, 0) << run.output;
@@ -326,24 +330,36 @@ TEST_F(ServerProgramTest, ARunHasItsLogToItselfWhileItRuns) {
   EXPECT_THAT(ReadLines("kevo.log"), Not(Contains(HasSubstr("Otro cierre"))));
 }
 
+// The owner of the tables has them in the schema "public", and the clerk a schema of its own.
+TEST_F(ServerProgramTest, APeriodIsClosedByOneRoleAtATime) {
+  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
+  Database db(server.Connect());
+  const std::string clerk = server.AddClerk();
+  PauseTheFirstInsert(db, Sql("PCID"));
+
+  std::future<ProgramRun> closing =
+      std::async(std::launch::async, [this] { return Kevo(kClose + " --log owner.log"); });
+  ASSERT_TRUE(Paused(db));
+  const ProgramRun refused = Kevo(kClose + " --log clerk.log", clerk);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.output, HasSubstr("Otro cierre está usando este período"));
+  const ProgramRun closed = closing.get();
+  EXPECT_EQ(closed.status, 0) << closed.output;
+}
+
 TEST_F(ServerProgramTest, RightsToTheTablesAreEnoughToCloseAndReverse) {
   ASSERT_EQ(Kevo("sample --employees 30").status, 0);
   Database db(server.Connect());
-  const Identifier user = *Identifier::From("clerk");
-  ASSERT_TRUE(
-      db.Execute(Sql("DROP ROLE IF EXISTS ?; CREATE ROLE ? LOGIN PASSWORD 'c1erk'", user, user)));
-  ASSERT_TRUE(db.Execute(
-      Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO ?", user)));
-  const std::string as_user = " --db " + server.argument() + "';Uid=clerk;Pwd=c1erk'";
+  const std::string clerk = server.AddClerk();
 
   for (const char* how : {" --only CACUM,CPRES", " --only CACUM,CPRES --reverse", ""}) {
-    const ProgramRun run = RunKevo(kClose + how + as_user);
+    const ProgramRun run = Kevo(kClose + how, clerk);
     EXPECT_EQ(run.status, 0) << run.output;
     ASSERT_TRUE(db.Execute(Sql("UPDATE CPR SET ESTADO = ''")));
   }
   Exv numbered;
   numbered.ID = 7;
-  EXPECT_TRUE(Database(server.Connect("Uid=clerk;Pwd=c1erk")).Insert(numbered).ok());
+  EXPECT_TRUE(Database(server.Connect(clerk)).Insert(numbered).ok());
 }
 
 }  // namespace

@@ -33,18 +33,25 @@ std::unique_ptr<Driver> MustOpen(std::string connection_string) {
 
 ServerDatabase::ServerDatabase()
     : name_(*Identifier::From(Concat("test_", std::random_device()()))),
+      clerk_(*Identifier::From(Concat(name_.str(), "_clerk"))),
       connection_string_(Concat(Server(), ";Database=", name_.str())),
       administration_(MustOpen(Server() + ";Database=postgres")) {
   const Result<int> created = administration_.Execute(Sql("CREATE DATABASE ?", name_));
   EXPECT_TRUE(created) << created.status().detail();
 }
 
+// A role belongs to the whole server, so each database has a clerk of its own, which goes with it.
 ServerDatabase::~ServerDatabase() {
   EXPECT_TRUE(administration_.Execute(Sql("DROP DATABASE ? WITH (FORCE)", name_)));
+  EXPECT_TRUE(administration_.Execute(Sql("DROP ROLE IF EXISTS ?", clerk_)));
 }
 
 std::unique_ptr<Driver> ServerDatabase::Connect(std::string_view more) const {
   return MustOpen(Concat(connection_string_, ";", more));
+}
+
+std::string ServerDatabase::argument(std::string_view more) const {
+  return Concat("'odbc:", connection_string_, more.empty() ? "" : ";", more, "'");
 }
 
 std::string ServerDatabase::password() const {
@@ -56,6 +63,16 @@ void ServerDatabase::CutConnections() {
   EXPECT_TRUE(administration_.Execute(
       Sql("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = ?",
           name_.str())));
+}
+
+std::string ServerDatabase::AddClerk() {
+  Database db(Connect());
+  EXPECT_TRUE(
+      db.Execute(Sql("CREATE ROLE ? LOGIN PASSWORD 'c1erk'; CREATE SCHEMA ? AUTHORIZATION ?",
+                     clerk_, clerk_, clerk_)));
+  EXPECT_TRUE(db.Execute(
+      Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO ?", clerk_)));
+  return Concat("Uid=", clerk_.str(), ";Pwd=c1erk");
 }
 
 }  // namespace kevo

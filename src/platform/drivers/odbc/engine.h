@@ -40,7 +40,9 @@ struct Engine {
   // `try_lock` selects a row if it has taken the lock of the name given. `lock` does the same after
   // waiting for it as long as a statement waits for a row, and `lock_in_transaction` takes a lock
   // that the server gives back when the transaction ends. All four are empty where the server has
-  // no such locks, and then nobody is kept out.
+  // no such locks, and then nobody is kept out. The name that they are given begins with what
+  // `lock_space` selects: the same for every connection to the same tables, whoever connects.
+  std::string_view lock_space = {};
   std::string_view try_lock = {};
   std::string_view lock = {};
   std::string_view lock_in_transaction = {};

@@ -8,6 +8,7 @@
 #include "platform/drivers/dialect.h"
 #include "platform/drivers/odbc/odbc_connection.h"
 #include "platform/drivers/procedure_registry.h"
+#include "platform/runtime/format.h"
 
 namespace kevo {
 namespace {
@@ -89,7 +90,7 @@ class OdbcDriver final : public Driver, public NamedLocks {
   }
 
   Status Unlock(std::string_view name) override {
-    return RunWithName(main_.engine().unlock, name).status();
+    return RunWithLockName(main_.engine().unlock, name).status();
   }
 
  private:
@@ -105,9 +106,18 @@ class OdbcDriver final : public Driver, public NamedLocks {
   }
 
   Result<bool> TakeLock(std::string_view text, std::string_view name) {
-    const auto taken = RunWithName(text, name);
+    const auto taken = RunWithLockName(text, name);
     if (taken.failed()) return taken.status();
     return !taken->empty() || text.empty();
+  }
+
+  Result<std::vector<std::string>> RunWithLockName(std::string_view text, std::string_view name) {
+    if (!lock_space_) {
+      const auto space = main_.RunNative(main_.engine().lock_space);
+      if (space.failed()) return space.status();
+      lock_space_ = space->empty() ? "" : space->front();
+    }
+    return RunWithName(text, Concat(*lock_space_, name));
   }
 
   Result<std::vector<std::string>> RunWithName(std::string_view text, std::string_view name) {
@@ -140,6 +150,7 @@ class OdbcDriver final : public Driver, public NamedLocks {
   std::vector<const Table*> covered_;
   std::map<std::string, Route, std::less<>> routes_;
   ProcedureRegistry procedures_;
+  std::optional<std::string> lock_space_;  // Asked for with the first lock.
   bool in_group_ = false;
 };
 

@@ -78,15 +78,18 @@ const Engine kPostgreSql = {
     // commit that has to wait for its own entry waits for every earlier one too.
     .begin_group = "SET synchronous_commit = off",
     .end_group = "RESET synchronous_commit; SELECT pg_logical_emit_message(true, 'kevo', '')",
-    // These locks span the database, whose other schemas may hold other companies.
-    .try_lock = "SELECT 1 WHERE pg_try_advisory_lock(hashtextextended(current_schema() || ?, 0))",
-    .lock =
-        "SELECT 1 FROM (SELECT pg_advisory_lock(hashtextextended(current_schema() || ?, 0))) AS"
-        " taken",
+    // These locks span the database, whose other schemas may hold other companies. So they are
+    // named by the schema in which the statements find the run register. The caller's own schema
+    // is not that one for a role that has a schema of its name, which the default search path
+    // puts first, while it finds the tables further on.
+    .lock_space =
+        "SELECT COALESCE((SELECT relnamespace::regnamespace::text FROM pg_class"
+        " WHERE oid = to_regclass('PCID')), current_schema())",
+    .try_lock = "SELECT 1 WHERE pg_try_advisory_lock(hashtextextended(?, 0))",
+    .lock = "SELECT 1 FROM (SELECT pg_advisory_lock(hashtextextended(?, 0))) AS taken",
     .lock_in_transaction =
-        "SELECT 1 FROM (SELECT pg_advisory_xact_lock(hashtextextended(current_schema() || ?, 0)))"
-        " AS taken",
-    .unlock = "SELECT pg_advisory_unlock(hashtextextended(current_schema() || ?, 0))",
+        "SELECT 1 FROM (SELECT pg_advisory_xact_lock(hashtextextended(?, 0))) AS taken",
+    .unlock = "SELECT pg_advisory_unlock(hashtextextended(?, 0))",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
 
