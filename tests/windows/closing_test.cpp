@@ -177,6 +177,28 @@ TEST_F(ClosingOnDesktopTest, RightsHideAndDisableControlsAndWithholdTheWindow) {
   LIQ2601(session, "");  // The clerk expects no window.
 }
 
+// The editor changes no right that the clerk left as it was, and none for one who may only look.
+TEST_F(ClosingOnDesktopTest, TheRightsEditorChangesOnlyWhatTheClerkChanged) {
+  for (const auto& [control, right] : {std::pair("?Button6", "2D"), {"?CallLookup", "1X"}}) {
+    company.Add<Scc>({{"PROCESO", "LIQ2601"}, {"CONTROL", control}, {"DERECHO", right}});
+  }
+  const auto edit = [&](const char* keys) {
+    Open([&](QDialog&) {
+      clerk.Answer("KEVO VERSION ", "LIQ2601", "Sí");
+      clerk.Expect("Seguridad de LIQ2601", [=](QDialog&) { Press(keys); });
+      Press("Alt+F12");
+    });
+  };
+  const Snapshot before = company.Tables();
+  edit("Return");
+  EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
+
+  company.Add<Spu>({{"PROCESO", "ZUL045"}, {"USUARIO", "ANA"}, {"PERMITIDO", 1}});
+  const Snapshot viewed = company.Tables();
+  edit("Space, Return");
+  EXPECT_EQ(company.Tables().DifferenceFrom(viewed, {"VSV"}), "");
+}
+
 // The title bar's close button does what Escape does.
 TEST_F(ClosingOnDesktopTest, EscapeAndTheTitleBarCancelOnlyWhileCancelarCanBePressed) {
   const std::function<void(QDialog&)> leavings[] = {[](QDialog&) { Press("Escape"); },

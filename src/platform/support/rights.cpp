@@ -30,14 +30,20 @@ Spu RightOfUser(Database& db, const Framework& zul, std::string_view procedure) 
   return right;
 }
 
-Status SaveControlRights(Database& db, const Framework& zul, const Grid& grid) {
+// Writes the rights of the controls whose row the user changed. A right that the editor does not
+// show as it is stored ("2D", "1X") stays as it was unless the user changed its row.
+Status SaveControlRights(Database& db, const Framework& zul, const Grid& shown,
+                         const Grid& edited) {
+  if (shown.rows == edited.rows) return {};
   if (Status begun = db.Begin(); begun.failed()) return begun;
   Spr mode;
   mode.APLICACION = zul.APLICACION;
   mode.PROCESO = zul.PROCESO;
   mode.MODO = "1";
   db.Put(mode).Unreported();
-  for (const ListRow& row : grid.rows) {
+  for (std::size_t i = 0; i < edited.rows.size(); ++i) {
+    const ListRow& row = edited.rows[i];
+    if (row == shown.rows[i]) continue;
     Scc right;
     right.APLICACION = zul.APLICACION;
     right.PROCESO = zul.PROCESO;
@@ -86,8 +92,11 @@ void ZUL045(Database& db, Screen& screen, const Framework& zul,
     const bool disabled = right == "1D";
     grid.rows.push_back({control, Concat(right.starts_with('1') && !disabled), Concat(disabled)});
   }
-  if (!screen.Edit(grid)) return;
-  if (const Status saved = SaveControlRights(db, zul, grid); saved.failed()) {
+  // A user who may only view the editor sees the rights and changes none.
+  grid.view_only = ViewOnly(zul);
+  Grid edited = grid;
+  if (!screen.Edit(edited) || grid.view_only) return;
+  if (const Status saved = SaveControlRights(db, zul, grid, edited); saved.failed()) {
     screen.Stop(saved.Describe());
   }
 }

@@ -31,7 +31,9 @@ Text<1> LEERSPR(Database& db, std::string_view application, std::string_view pro
 Text<2> LEERSCC(Database& db, std::string_view application, std::string_view procedure,
                 std::string_view control, std::string_view group);
 
-// The rights editor, on the controls of the running procedure and the user's group.
+// The rights editor, on the controls of the running procedure and the user's group. It writes only
+// the rights that the user changed, and is only for viewing to a user whom the flags in `zul` give
+// none of the four rights.
 void ZUL045(Database& db, Screen& screen, const Framework& zul,
             const std::vector<std::string>& controls);
 
