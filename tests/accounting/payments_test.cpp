@@ -158,6 +158,32 @@ TEST(BankFormat, IsGivenTheTransferVoucherOfEveryBank) {
               ElementsAre(vouchers[0].MCPCNS.str(), vouchers[1].MCPCNS.str()));
 }
 
+TEST(BankFormat, IsGivenTransferVouchersAloneWhicheverTypeTheyShare) {
+  const struct {
+    const char* mode;
+    const char* transfer_type;  // That of the cheques is 15, that of the payroll 07.
+    double cheque, transfer;
+  } kCases[] = {
+      {"C", "15", 800, 300.20}, {"E", "15", 800, 300.20}, {"", "15", 1100.20, 0},
+      {"C", "07", 800, 300.20}, {"", "07", 1100.20, 0},   {"", "07", 800, 300.20},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Words(c.mode, c.transfer_type, c.transfer));
+    BankingCompany company;
+    company.SetVariable("Daca:TpNativa", c.mode);
+    company.SetVariable("Fisp:CbteCHQT", c.transfer_type);
+    company.Execute(Sql("UPDATE CHQ SET VALOR = ?", c.cheque));
+    company.Execute(Sql("UPDATE CHQT SET VALOR = ?", c.transfer));
+    ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+
+    Lines transfers;
+    for (const Mcp& voucher : company.All<Mcp>(Sql("REFERENCIA1 LIKE 'Tra-%'"))) {
+      transfers.push_back(voucher.MCPCNS.str());
+    }
+    EXPECT_EQ(FileExists("bank.txt") ? ReadLines("bank.txt") : Lines(), transfers);
+  }
+}
+
 TEST(BankFormat, IsNeverGivenVouchersThatAreThenLost) {
   BankingCompany company;
   const Snapshot open = company.Tables();

@@ -82,10 +82,11 @@ bool PaymentPass::Post() {
       .subject = words_.subject, .log_ending = " revise", .reports_leading_blank = true};
   if (!lines_.CheckBalance(difference)) return false;
   if (!cheques_ && settings_.InMode("E")) return true;
-  // Cheques may share the transfers' voucher type, and the bank must not pay them a second time.
-  if (!cheques_) glo_.QTX.clear();
-  const VoucherPass pass = {cheques_ ? settings_.CbteCHQ : settings_.CbteCHQT, words_.when_invalid,
-                            payments_.last_cost_centre_party()};
+  // Cheques or the payroll may share the transfers' voucher type, and the bank must not pay them.
+  const VoucherPass pass = {.voucher_type = cheques_ ? settings_.CbteCHQ : settings_.CbteCHQT,
+                            .when_invalid = words_.when_invalid,
+                            .long_text = payments_.last_cost_centre_party(),
+                            .pays_transfers = !cheques_};
   return PostVouchers(run_, settings_, pass, lines_.MCPTXT());
 }
 

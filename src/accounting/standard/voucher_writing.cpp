@@ -115,9 +115,7 @@ bool VoucherWriting::AccountingPeriodIsOpen(const Mcp& header) {
 
 bool VoucherWriting::CreateVoucherHeader(Mcp& header) {
   if (!InsertPayrollVoucher(vouchers_, session_.glo, header).ok()) return false;
-  // Grouping has put the type in capitals.
-  if (SameWord(header.COMPROBANTE, settings_.CbteCHQT))
-    session_.glo.QTX.emplace_back(header.MCPCNS);
+  if (pass_.pays_transfers) session_.glo.QTX.emplace_back(header.MCPCNS);
   const VoucherNotice notice = run_.NoticeOf(header);
   notice.Announce(session_);
   run_.report().AddAndLog(notice);
