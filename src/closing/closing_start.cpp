@@ -169,7 +169,7 @@ Selection<Pci> ClosingStart::SelectProcesses() {
 // Whether the other processes may still run: only when a user has seen that this one is left out.
 bool ClosingStart::RefuseSecondRun(const Pci& process) {
   const std::string text = Concat("Cierre ", process.PROCESO, " Ya efectuado NO indico Reversion");
-  if (!session_.interactive()) session_.Log(text);
+  session_.Log(text);
   session_.Inform(text, "Proceso No Continuado", Icon::kQuestion);
   requests_.close = true;
   return session_.interactive();
@@ -185,8 +185,7 @@ bool ClosingStart::ConfirmReversal(const Pci& process) {
     glo_.REVERSAR = 1;
     return true;
   }
-  session_.Inform(Concat("Cierre ", process.PROCESO, " Con Reversion"), "Proceso No Continuado",
-                  Icon::kQuestion);
+  Tell(Concat("Cierre ", process.PROCESO, " Con Reversion"), "Proceso No Continuado", " ");
   requests_.focus_payroll = true;
   return false;
 }
@@ -209,10 +208,11 @@ void ClosingStart::CheckPolicyFile(const Pci& process) {
   if (!FileExists(LocalPath(path))) Tell("Politica de Cierre " + path, " No ubicada ", "");
 }
 
-// A message box or, under the web host, a log line of its text and caption.
+// A message box and a log line of its text and caption, which may be all that explains a closing
+// that never ran.
 void ClosingStart::Tell(const std::string& text, const std::string& caption,
                         std::string_view separator) {
-  if (!session_.interactive()) session_.Log(text, separator, caption);
+  session_.Log(text, separator, caption);
   session_.Inform(text, caption, Icon::kQuestion);
 }
 

@@ -121,7 +121,7 @@ TEST_F(WindowsTest, AProcessThatRanIsSkippedUnlessMarkedForReversal) {
               ElementsAre("Proceso No Continuado: Cierre CEMBA Ya efectuado NO indico Reversion",
                           "Proceso de Cierre NO Continuado: Debe revisar Estado o Reversiones de "
                           "Los Procesos"));
-  EXPECT_EQ(company.log(), "");
+  EXPECT_THAT(company.log(), HasSubstr("\nCierre CEMBA Ya efectuado NO indico Reversion\n"));
 
   screen.edit = [](Grid& grid) { return (grid.rows[0][4] = "1") == "1"; };
   screen.answers = {Button::kNo, Button::kOk};

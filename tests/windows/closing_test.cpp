@@ -117,6 +117,26 @@ TEST_F(ClosingOnDesktopTest, ARunCannotBeClosedCancelledOrStartedAgain) {
   EXPECT_FALSE(company.period_closed());
 }
 
+// A closing refused before anything ran says why in its message boxes and in the log.
+TEST_F(ClosingOnDesktopTest, AClosingRefusedBeforeItRunsSaysWhyInTheLog) {
+  Pcid ran;
+  ran.period() = company.session.cpr.period();
+  company.Add({{"PROCESO", "CEMBA"}, {"CNSPCID", "CEMBA"}}, ran);
+  const char* const refusals[] = {"Cierre CEMBA Ya efectuado NO indico Reversion",
+                                  "Debe revisar Estado o Reversiones de Los Procesos"};
+  Open([&](QDialog& window) {
+    ChoosePeriod();
+    clerk.Answer("Proceso No Continuado", refusals[0]);
+    clerk.Answer("Proceso de Cierre NO Continuado", refusals[1]);
+    ExpectLog();
+    Click(window, "Continua");
+    EXPECT_FALSE(window.isVisible());
+  });
+  for (const char* refusal : refusals) {
+    EXPECT_THAT(ReadLines("run.log"), Contains(HasSubstr(refusal)));
+  }
+}
+
 TEST_F(ClosingOnDesktopTest, AnEntryKeepsTheFocusUntilItNamesSomething) {
   Open([&](QDialog& window) {
     clerk.Expect("Nóminas", [](QDialog&) { Press("Escape"); });
