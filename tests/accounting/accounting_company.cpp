@@ -27,17 +27,7 @@ AccountingCompany::AccountingCompany() {
   Add<Ipf>({{"COMPANIA", "01"}, {"IMPUTACION", "2370"}, {"DB_CR", "CR"}, {"POLCONTABLE", "P"}});
 
   Add<Bct>({{"BANCO", "07"}, {"SUCURSAL", "1"}, {"CUENTA", "99"}, {"COD_CONTABLE", "1110"}});
-  Chq cheque;
-  cheque.period() = session.glo.period();
-  Add({{"EMPLEADO", "E1"},
-       {"VALOR", 800},
-       {"N_CHEQUE", "41"},
-       {"CCOSTO", "C1"},
-       {"BANCO_G", "07"},
-       {"SUCURSAL_G", "1"},
-       {"CTA_BCO_G", "99"},
-       {"FECHA", "2026-12-15"}},
-      cheque);
+  AddCheque("E1", "41", 800);
   AddTransfer("E2", 300.20);
   SetVariable("Fisp:FormatoEG", "");
   SetVariable("CCNIF:CHQT", "S");
@@ -62,6 +52,22 @@ void AccountingCompany::AddRule(std::string_view concept_code, std::string_view 
   rule.TP_FTE = "L";
   rule.IDF_PRV = rule.IND_TERCERO = "N";
   Add(more, rule);
+}
+
+void AccountingCompany::AddCheque(std::string_view employee, std::string_view number, double value,
+                                  const Fields& more) {
+  Chq cheque;
+  cheque.period() = session.glo.period();
+  Fill(Chq::table(), cheque,
+       {{"EMPLEADO", employee},
+        {"VALOR", value},
+        {"N_CHEQUE", number},
+        {"CCOSTO", "C1"},
+        {"BANCO_G", "07"},
+        {"SUCURSAL_G", "1"},
+        {"CTA_BCO_G", "99"},
+        {"FECHA", "2026-12-15"}});
+  Add(more, cheque);
 }
 
 void AccountingCompany::AddTransfer(std::string_view employee, double value, const Fields& more) {

@@ -18,6 +18,8 @@ class AccountingCompany : public TestCompany {
   void AddAccount(std::string_view account, const std::vector<std::string_view>& indices = {});
   void AddRule(std::string_view concept_code, std::string_view account, std::string_view side,
                const Fields& more = {});
+  void AddCheque(std::string_view employee, std::string_view number, double value,
+                 const Fields& more = {});
   void AddTransfer(std::string_view employee, double value, const Fields& more = {});
   // Has the standard variant account the payments, in `mode`.
   void AccountPayments(std::string_view mode = "");

@@ -123,6 +123,38 @@ TEST(Payments, ArePostedInTheMonthOfTheirDateWhenAsked) {
   company.ExpectSoundVouchers();
 }
 
+TEST(Payments, AreNeverPostedInAClosedOrMissingMonth) {
+  const struct {
+    const char* date;  // Of a second cheque, whose lines come before those of the first.
+    int november_closed;
+    const char* refused;
+  } kCases[] = {
+      {"2026-11-20", 0, ""},
+      {"2026-11-20", 1, "Periodo contable 202611 cerrado - Revise"},
+      {"2028-03-05", 0, "Periodo contable No encontrado 202803 COMPANIA 01"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(Words(c.date, c.november_closed));
+    AccountingCompany company;
+    company.AccountPayments();
+    company.SetVariable("Fisp:CHQPorFecha15", "S");
+    company.Add<Cpc>(
+        {{"COMPANIA", "01"}, {"ANO", "2026"}, {"MES", "11"}, {"CERRADO", c.november_closed}});
+    company.Execute(Sql("UPDATE CHQ SET VALOR = 500"));
+    company.AddCheque("E1", "40", 300, {{"FECHA", c.date}});
+    if (*c.refused == 0) {
+      ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
+      EXPECT_THAT(company.All<Mch>(Sql("PERIODO = '202611'")), SizeIs(2));
+      EXPECT_EQ(company.Only<Mcp>(Sql("COMPROBANTE = '15'")).MES, "12");
+      company.ExpectSoundVouchers();
+    } else {
+      EXPECT_FALSE(company.Close({"CCNOM"}));
+      EXPECT_THAT(company.log(), HasSubstr(c.refused));
+      company.ExpectNothingPosted();
+    }
+  }
+}
+
 TEST(Payments, ReplaceTheLedgersOwnMovementsAndSkipAnEntryWithoutHeader) {
   AccountingCompany company;
   company.AccountPayments("B");

@@ -65,7 +65,7 @@ void VoucherTotals::StoreIn(Mcp& header) const {
 Vouchers::Vouchers(Procedure& procedure, VoucherKeys keys)
     : session_(procedure.session()), keys_(std::move(keys)) {}
 
-std::pair<Text<4>, Text<2>> Vouchers::PostingPeriod(Date date) const {
+AccountingMonth Vouchers::PostingPeriod(Date date) const {
   const Cpc& period = session_.cpc;
   if (!keys_.by_date || date.month() == ToInt(period.MES)) return {period.ANO, period.MES};
   return {YearText(date), MonthText(date)};

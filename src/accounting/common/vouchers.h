@@ -16,6 +16,9 @@ struct VoucherKeys {
   StampForm stamp = DateAndTime;
 };
 
+// An accounting year and month.
+using AccountingMonth = std::pair<Text<4>, Text<2>>;
+
 // The setting that says so of a voucher type.
 bool PostsByDate(Database& db, std::string_view voucher_type);
 
@@ -36,7 +39,7 @@ class Vouchers {
   Vouchers(Procedure& procedure, VoucherKeys keys);
 
   // The year and month in which something dated `date` is posted. Only the month is compared.
-  std::pair<Text<4>, Text<2>> PostingPeriod(Date date) const;
+  AccountingMonth PostingPeriod(Date date) const;
 
   // `link` stands in for the header's key until LinkLines.
   Mch NewLine(const LedgerLine& entry, std::string_view link) const;

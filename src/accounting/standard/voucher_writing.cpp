@@ -1,5 +1,6 @@
 #include "accounting/standard/voucher_writing.h"
 
+#include <algorithm>
 #include <set>
 
 #include "accounting/common/grouping.h"
@@ -23,8 +24,8 @@ class VoucherWriting {
   bool WriteVoucherLines(const LedgerLines& QMCHH);
   bool CreateVoucherHeaders();
   bool CreateVoucher(std::string_view voucher_type, std::string_view reference);
-  void TotalLines(const Sql& its_lines, Mcp& header);
-  bool AccountingPeriodIsOpen(const Mcp& header);
+  std::set<AccountingMonth> TotalLines(const Sql& its_lines, Mcp& header);
+  bool AccountingPeriodIsOpen(std::string_view company, const AccountingMonth& month);
   bool CreateVoucherHeader(Mcp& header);
 
   AccountingRun& run_;
@@ -77,37 +78,46 @@ bool VoucherWriting::CreateVoucher(std::string_view voucher_type, std::string_vi
   header.OBSERVACION = pass_.long_text;
 
   const Sql its_lines = of_type + Sql(" AND MCH.REFERENCIA1 = ?", reference);
-  TotalLines(its_lines, header);
-  if (!run_.clean() || !AccountingPeriodIsOpen(header) || !CreateVoucherHeader(header))
+  const std::set<AccountingMonth> months = TotalLines(its_lines, header);
+  const auto is_open = [&](const AccountingMonth& month) {
+    return AccountingPeriodIsOpen(header.COMPANIA, month);
+  };
+  if (!run_.clean() || !std::ranges::all_of(months, is_open) || !CreateVoucherHeader(header))
     return false;
   run_.Execute(Vouchers::LinkLines(its_lines, header),
                CopiesAndStops("{code} ACTUALIZA MCH {detail} {statement}"));
   return true;
 }
 
-// The header is posted in the month of its last line.
-void VoucherWriting::TotalLines(const Sql& its_lines, Mcp& header) {
+// The header is posted in the month of its last line. Posted by date, a line may be in a month of
+// its own, and the months posted to are returned with the header's.
+std::set<AccountingMonth> VoucherWriting::TotalLines(const Sql& its_lines, Mcp& header) {
   VoucherTotals totals;
+  std::set<AccountingMonth> months;
   for (const Mch& line :
        run_.Select<Mch>(Vouchers::SelectLines(its_lines),
                         CopiesAndStops("{statement} {code} ACTUALIZA MCH {detail}"))) {
     totals.Add(line);
+    months.emplace(line.ANO, line.MES);
     header.ANO = line.ANO;
     header.MES = line.MES;
   }
   totals.StoreIn(header);
+  months.emplace(header.ANO, header.MES);
+  return months;
 }
 
-bool VoucherWriting::AccountingPeriodIsOpen(const Mcp& header) {
-  const Result<Cpc> period = run_.db().Fetch<Cpc>(header.COMPANIA, header.ANO, header.MES);
+bool VoucherWriting::AccountingPeriodIsOpen(std::string_view company,
+                                            const AccountingMonth& month) {
+  const auto& [year, number] = month;
+  const Result<Cpc> period = run_.db().Fetch<Cpc>(company, year, number);
   if (const Status& status = period.status(); !status.ok()) {
-    run_.Log("Periodo contable No encontrado ", header.ANO, header.MES, " COMPANIA ",
-             header.COMPANIA, " ERROR ", status.text(), " - ", status.table(), " - ",
-             status.code());
+    run_.Log("Periodo contable No encontrado ", year, number, " COMPANIA ", company, " ERROR ",
+             status.text(), " - ", status.table(), " - ", status.code());
     return false;
   }
   if (period->CERRADO != 1) return true;
-  const std::string text = Concat("Periodo contable ", header.ANO, header.MES, " cerrado ");
+  const std::string text = Concat("Periodo contable ", year, number, " cerrado ");
   session_.Inform(text, "Revise");
   run_.Log(text, "- Revise");
   return false;
