@@ -1,6 +1,7 @@
 #include "processes/common/journal_map.h"
 
-#include <gtest/gtest.h>
+#include "processes/common/procedure.h"
+#include "tests/support/test_company.h"
 
 namespace kevo {
 namespace {
@@ -46,6 +47,72 @@ TEST(JournalMaps, RestoreOnlyWhatTheChangeReplacedAndRebuildTheWholeRow) {
   EXPECT_EQ(rebuilt.ID, 42);
   EXPECT_EQ(rebuilt.CANT_PRD, 3);
   EXPECT_EQ(rebuilt.ESTADO, "");
+}
+
+// Whether a map may keep `member` in `field`.
+template <auto member, auto field>
+constexpr bool kKeepable = requires {
+  Saves(member, field);
+}
+&&requires { Notes(member, field); };
+
+TEST(JournalMaps, KeepNoValueInAFieldTooNarrowToGiveItBackWhole) {
+  static_assert(kKeepable<&Ebe::EMPLEADO, &Pcid::EMPLEADO>);
+  static_assert(!kKeepable<&Ebe::EMPLEADO, &Pcid::TIPO_VAC>);  // 20 characters in 7.
+  static_assert(kKeepable<&Ebe::CNSEBE, &Pcid::CNSDEMODULO>);  // Any whole number in 20.
+  static_assert(!kKeepable<&Ebe::CNSEBE, &Pcid::TIPO_VAC>);    // Not all of them in 7.
+  static_assert(kKeepable<&Ptu::CANT_PRD, &Pcid::MONTO_T>);
+  static_assert(!kKeepable<&Ebe::VLR_ACUM, &Pcid::CNS>);  // An amount cut to a whole count,
+  static_assert(requires { NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T); });  // unless it says so.
+  static_assert(!kKeepable<&Ebe::VLR_ACUM, &Pcid::CNSDEMODULO>);
+  static_assert(!kKeepable<&Ebe::EMPLEADO, &Pcid::CNS>);
+
+  // The rounded count is written, but only the exact one is given back, even to a rebuilt row.
+  const JournalMap<Vac> both{"V", Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
+                             NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T)};
+  Vac vacation;
+  vacation.DIAS_T = 7.5;
+  const Pcid entry = both.EntryFor(vacation);
+  EXPECT_EQ(entry.DIAS_T, 7);
+  EXPECT_EQ(both.Rebuilt(entry).DIAS_T, 7.5);
+  EXPECT_EQ(both.Restored(Vac(), entry).DIAS_T, 7.5);
+}
+
+const JournalMap<Ebe> kGarnishment{
+    "EBE",
+    Names(&Ebe::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ebe::CNSEBE, &Pcid::CNSDEMODULO),
+    Notes(&Ebe::CONCEPTO, &Pcid::CONCEPTO),
+    Saves(&Ebe::VLR_ACUM, &Pcid::ACUM_PAG),
+    Saves(&Ebe::ESTADO, &Pcid::ESTADO),
+};
+
+TEST(JournalMaps, UndoGivesBackWhatTheChangeReplacedToTheRowThatTheEntryNamesAlone) {
+  TestCompany company;
+  const auto add = [&](std::string_view employee) {
+    return company.Add<Ebe>({{"EMPLEADO", employee}, {"CONCEPTO", "2100"}, {"VLR_ACUM", 100}});
+  };
+  const Ebe changed = add("E1");
+  add("E1");
+  add("E2");
+  const Pcid entry = kGarnishment.EntryFor(changed);
+  EXPECT_EQ(kGarnishment.Journalled(entry).ToString(),
+            "SELECT * FROM EBE WHERE EBE.EMPLEADO = 'E1' AND EBE.CNSEBE = 1");
+  company.Execute(Sql("UPDATE EBE SET VLR_ACUM = 900, ESTADO = 'C', CONCEPTO = '2199'"));
+
+  Procedure procedure(company.session);
+  RunRegister run_register(procedure);
+  kGarnishment.Undo(run_register, Tagged("EBEX"));
+  kGarnishment.Undo(run_register, entry);
+  kGarnishment.Undo(run_register, entry);
+
+  const std::vector<Ebe> rows = company.All<Ebe>();
+  ASSERT_THAT(rows, SizeIs(3));
+  EXPECT_EQ(rows[0].VLR_ACUM, 100);
+  EXPECT_EQ(rows[0].ESTADO, "");
+  EXPECT_EQ(rows[0].CONCEPTO, "2199");
+  EXPECT_EQ(rows[1].VLR_ACUM, 900);
+  EXPECT_EQ(rows[2].VLR_ACUM, 900);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ const JournalMap<Ogr> kJournal{
     Notes(&Ogr::DATO, &Pcid::CLASEMODULO),
     Saves(&Ogr::TIPO, &Pcid::TIPO_VAC),
     Saves(&Ogr::PORCENTAJE, &Pcid::PORCENT),
-    JournalField<Ogr>(KeepDescription, GiveBackDescription, /*restored=*/true),
+    JournalField<Ogr>(KeepDescription, GiveBackDescription, Kept::kSaves),
     Saves(&Ogr::TIPO2, &Pcid::TP_ASOC),
     Saves(&Ogr::REFERENCIA, &Pcid::NROCONTRATO),
 };

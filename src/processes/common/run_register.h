@@ -50,6 +50,9 @@ class RunRegister {
  public:
   explicit RunRegister(Procedure& procedure) : procedure_(procedure), db_(procedure.db()) {}
 
+  // The procedure whose run this is, which reports the register's failed statements.
+  Procedure& procedure() { return procedure_; }
+
   // How the process spells a count of rows, for one that is told to by a setting.
   const Sql& count() const { return count_; }
   void set_count(Sql count) { count_ = std::move(count); }

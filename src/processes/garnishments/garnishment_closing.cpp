@@ -6,10 +6,11 @@
 namespace kevo {
 namespace {
 
+// Not found again by its concept, which may have been corrected since.
 const JournalMap<Ebe> kJournal{
     "EBE",
-    Notes(&Ebe::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Ebe::CNSEBE, &Pcid::CNSDEMODULO),
+    Names(&Ebe::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ebe::CNSEBE, &Pcid::CNSDEMODULO),
     Notes(&Ebe::CONCEPTO, &Pcid::CONCEPTO),
     Notes(&Ebe::NROCONTRATO, &Pcid::NROCONTRATO),
     Saves(&Ebe::VLR_ACUM, &Pcid::ACUM_PAG),
@@ -43,12 +44,12 @@ class GarnishmentClosing : public Process {
   Sql GarnishmentsWithMaximum() const;
   Decimal SumGarnishmentMovements(const Ebe& garnishment);
   void UpdateGarnishment(const Ebe& garnishment, Decimal deducted);
-  void RestoreGarnishment(const Pcid& entry);
 };
 
 void GarnishmentClosing::Run() {
   if (reversing()) {
-    return register_.ReverseProcessRun({[this](const Pcid& entry) { RestoreGarnishment(entry); }});
+    return register_.ReverseProcessRun(
+        {[this](const Pcid& entry) { kJournal.Undo(register_, entry); }});
   }
   AccumulateGarnishments();
   register_.WriteRunMarker();
@@ -80,16 +81,6 @@ void GarnishmentClosing::UpdateGarnishment(const Ebe& garnishment, Decimal deduc
   const Status written = register_.Change(EntryFor(garnishment, deducted), garnishment,
                                           AfterDeduction(garnishment, deducted));
   LogFailedWrite(written, " EBE ");
-}
-
-void GarnishmentClosing::RestoreGarnishment(const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
-  // Not by its concept, which may have been corrected since.
-  const Sql journalled("SELECT * FROM EBE WHERE EBE.EMPLEADO = ? AND EBE.CNSEBE = ?",
-                       entry.EMPLEADO, ToInt(entry.CNSDEMODULO));
-  for (const Ebe& garnishment : Select<Ebe>(journalled)) {
-    register_.Restore(entry, garnishment, kJournal.Restored(garnishment, entry)).Unreported();
-  }
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ constexpr std::string_view kHoldsMoneyDates = "1";
 const JournalMap<Vac> kMoney{
     kMoneyTag,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
-    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::DIAS_DINERO, &Pcid::ACUM_SEG),
-    Notes(&Vac::DIAS_DINERO, &Pcid::DIAS_DINERO),
+    NotesRounded(&Vac::DIAS_DINERO, &Pcid::DIAS_DINERO),
     Saves(&Vac::DIAS_DIN, &Pcid::ACUM_IC),
-    Notes(&Vac::DIAS_DIN, &Pcid::DIAS_DIN),
+    NotesRounded(&Vac::DIAS_DIN, &Pcid::DIAS_DIN),
     Saves(&Vac::ESTADO, &Pcid::ESTADO),
     Saves(&Vac::INDPER, &Pcid::IND_PAG),
 };
@@ -27,7 +27,7 @@ const JournalMap<Vac> kMoney{
 const JournalMap<Vac> kDays{
     kDaysTag,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
-    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::ESTADO, &Pcid::ESTADO),
     Saves(&Vac::INDPER, &Pcid::IND_PAG),
     Saves(&Vac::IND_VAC, &Pcid::TP_ASOC),
@@ -36,9 +36,9 @@ const JournalMap<Vac> kDays{
 const JournalMap<Vac> kSuspension{
     kSuspensionTag,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
-    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::DIAS_SUSP, &Pcid::ACUM_IM),
-    Notes(&Vac::DIAS_SUSP, &Pcid::DIAS_SUSP),
+    NotesRounded(&Vac::DIAS_SUSP, &Pcid::DIAS_SUSP),
     Saves(&Vac::SUSP, &Pcid::ESTADO),
 };
 
@@ -46,11 +46,11 @@ const JournalMap<Vac> kSuspension{
 const JournalMap<Vac> kTotals{
     kTotalsTag,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
-    Notes(&Vac::DIAS_T, &Pcid::DIAS_T),
+    NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::DIAS_DINERO, &Pcid::ACUM_SEG),
-    Notes(&Vac::DIAS_DINERO, &Pcid::DIAS_DINERO),
+    NotesRounded(&Vac::DIAS_DINERO, &Pcid::DIAS_DINERO),
     Saves(&Vac::DIAS_SUSP, &Pcid::ACUM_IM),
-    Notes(&Vac::DIAS_SUSP, &Pcid::DIAS_SUSP),
+    NotesRounded(&Vac::DIAS_SUSP, &Pcid::DIAS_SUSP),
     Notes(&Vac::ESTADO, &Pcid::ESTADO),
     Saves(&Vac::SUSP, &Pcid::HCMMES),
 };
@@ -119,7 +119,7 @@ const JournalMap<Hva> kPutHistory{
     Saves(&Hva::F_REG_P, &Pcid::F_REG_P),
     Saves(&Hva::TIPO_VAC, &Pcid::TIPO_VAC),
     Saves(&Hva::ANO_PAG, &Pcid::ANO_PAG),
-    Notes(&Hva::DIAS_TOMADOS, &Pcid::DIAS_TOMADOS),
+    NotesRounded(&Hva::DIAS_TOMADOS, &Pcid::DIAS_TOMADOS),
     Saves(&Hva::DIAS_TOMADOS, &Pcid::CANTIDAD),
 };
 
