@@ -1,6 +1,7 @@
 #include "settlement/settlement_closing.h"
 
 #include "processes/accumulation/history_locks.h"
+#include "processes/common/payroll_lock.h"
 #include "processes/social_security/novelty_rows.h"
 #include "processes/social_security/retirement_novelty.h"
 #include "settlement/balances/accumulation.h"
@@ -98,16 +99,26 @@ void SettlementClosing::Finish() {
   if (clean()) db_.Count(committed).Unreported();
 }
 
+// What the transaction holds is given back.
+void GiveUp(Session& session) {
+  session.Log(" FINALIZA PROCESO PROCEDURE RETURN ");
+  session.db.Rollback().Unreported();
+}
+
 // The report is emptied, since the vouchers that it may tell of are taken back.
 void SettlementClosing::FINALIZA() {
   if (!refused()) Log(" Liquidación interrumpida: ", db_.last_failure().Describe());
-  Log(" FINALIZA PROCESO PROCEDURE RETURN ");
-  db_.Rollback().Unreported();
+  GiveUp(session_);
   report_.Recreate(glo_.OUPUT);
 }
 
 }  // namespace
 
-void DACA(Session& session) { SettlementClosing(session).Run(); }
+// The payroll's turn comes before the settlement reads anything that a closing of the payroll may
+// write, down to the settings that it creates where they are missing.
+void DACA(Session& session) {
+  if (!LockPayrollOfSettlement(session)) return GiveUp(session);
+  SettlementClosing(session).Run();
+}
 
 }  // namespace kevo

@@ -8,6 +8,7 @@
 
 #include "closing/period_lock.h"
 #include "processes/accumulation/history_locks.h"
+#include "processes/common/payroll_lock.h"
 #include "tests/support/program.h"
 #include "tests/support/server_database.h"
 #include "tests/support/test_company.h"
@@ -231,40 +232,55 @@ void EndTheWaitForALock(Database& db) {
   EXPECT_EQ(ended->C1, "1");
 }
 
-TEST_F(ServerProgramTest, WhoGivesUpWaitingForTheSharedHistoriesChangesNothing) {
+// A closing holds a share of its payroll's lock, and a settlement the whole lock.
+TEST_F(ServerProgramTest, WhoGivesUpWaitingForAnotherRunChangesNothing) {
+  const auto month = [](Driver& driver) {
+    return LockMonthlyHistories(driver, 2026, 12, HeldLock::kNoWait);
+  };
+  const auto closing = [](Driver& driver) {
+    return LockPayroll(driver, "Q", "M", HeldLock::kWaitShared);
+  };
+  const auto settlement = [](Driver& driver) {
+    return LockPayroll(driver, "Q", "M", HeldLock::kNoWait);
+  };
   const struct {
     std::string command;
+    std::function<HeldLock(Driver&)> theirs;
     const char* says;
   } kCases[] = {
-      {kClose + " --only CACUM", "Cacum - Otro cierre sigue usando HCC y HCM del mes 202612"},
-      {"settle --settlement 1", "Daca - Otro cierre sigue usando HCC y HCM del mes 202612"},
+      {kClose + " --only CACUM", month,
+       "Cacum - Otro cierre sigue usando HCC y HCM del mes 202612, Proceso No continuado"},
+      {"settle --settlement 1", month,
+       "Daca - Otro cierre sigue usando HCC y HCM del mes 202612, Proceso No continuado"},
+      {"settle --settlement 1", closing,
+       "Daca - Otro cierre sigue usando la nómina QM, Proceso No continuado"},
+      {kClose, settlement, "Una liquidación sigue usando esta nómina"},
   };
   ASSERT_EQ(Kevo("sample --employees 4").status, 0);
   Database db(server.Connect());
   const Snapshot before(db.driver());
   for (const auto& c : kCases) {
-    const HeldLock theirs = LockMonthlyHistories(db.driver(), 2026, 12, HeldLock::kNoWait);
+    const HeldLock theirs = c.theirs(db.driver());
     ASSERT_TRUE(*theirs.held());
     std::future<ProgramRun> waiting =
         std::async(std::launch::async, [&] { return Kevo(c.command); });
     EndTheWaitForALock(db);
     const ProgramRun run = waiting.get();
     EXPECT_EQ(run.status, 1) << c.command;
-    EXPECT_THAT(run.output, HasSubstr(Concat(c.says,
-                                             ", Proceso No continuado Error de la base de"
-                                             " datos")));
+    EXPECT_THAT(run.output, HasSubstr(Concat(c.says, " Error de la base de datos")));
     EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before, {"VSV"}), "") << c.command;
   }
 }
 
-// Has the server pause for two seconds whoever inserts the first row into `table`; a sequence
-// counts outside any transaction.
-void PauseTheFirstInsert(Database& db, const Sql& table) {
+// Has the server pause for two seconds whoever inserts the first row into `table` for which
+// `condition` holds, with its quotes doubled; a sequence counts outside any transaction.
+void PauseTheFirstInsert(Database& db, const Sql& table, const Sql& condition = Sql("true")) {
   ASSERT_TRUE(db.Execute(
       Sql("CREATE SEQUENCE first_rows; CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql AS"
-          " 'BEGIN IF nextval(''first_rows'') = 1 THEN PERFORM pg_sleep(2); END IF; RETURN NEW;"
-          " END'; CREATE TRIGGER pause BEFORE INSERT ON ? FOR EACH ROW EXECUTE FUNCTION pause()",
-          table)));
+          " 'BEGIN IF ? THEN IF nextval(''first_rows'') = 1 THEN PERFORM pg_sleep(2); END IF; END"
+          " IF; RETURN NEW; END'; CREATE TRIGGER pause BEFORE INSERT ON ? FOR EACH ROW EXECUTE"
+          " FUNCTION pause()",
+          condition, table)));
 }
 
 // Whether another connection has come to the pause, within half a minute.
@@ -306,6 +322,47 @@ TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForASettlementThatIsWritingItsH
   const Sql of_month("SELECT SUM(VALOR) FROM HCM WHERE ANO = '2026' AND MES = '12'");
   EXPECT_NE(*db.Scalar(of_settlement), 0);
   EXPECT_EQ(*db.Scalar(of_month), *db.Scalar(of_settlement));
+}
+
+// The times of day at which rows were written.
+const Ignored kTimes = {".HORA", ".FCH_CREA_TIME"};
+
+// The sample's first settlement pays off a loan of the payroll Q M. Whichever of the settlement
+// and the closing comes second, once the first has begun to write, leaves what it leaves after
+// the first has ended.
+TEST_F(ServerProgramTest, ASettlementAndAClosingOfItsPayrollTakeTurns) {
+  const std::string settle = "settle --settlement 1 --log settle.log";
+  const struct {
+    std::string first;
+    Sql table;
+    Sql pause;
+    std::string second;
+  } kCases[] = {
+      {kClose + " --log close.log", Sql("PCID"), Sql("NEW.PROCESO = ''CPRES''"), settle},
+      {settle, Sql("HCM"), Sql("true"), kClose + " --log close.log"},
+  };
+  for (const auto& c : kCases) {
+    ServerDatabase at_once;
+    ServerDatabase in_turn;
+    const auto kevo = [](const ServerDatabase& on, const std::string& arguments) {
+      const ProgramRun run = RunKevo(arguments, "KEVO_DB=" + on.argument());
+      EXPECT_EQ(run.status, 0) << arguments << "\n" << run.output;
+    };
+    for (const ServerDatabase* on : {&at_once, &in_turn}) kevo(*on, "sample --employees 4");
+    kevo(in_turn, c.first);
+    kevo(in_turn, c.second);
+
+    Database db(at_once.Connect());
+    PauseTheFirstInsert(db, c.table, c.pause);
+    std::future<void> first = std::async(std::launch::async, kevo, std::cref(at_once), c.first);
+    ASSERT_TRUE(Paused(db));
+    kevo(at_once, c.second);
+    first.get();
+    ASSERT_TRUE(db.Execute(Sql("DROP TRIGGER pause ON ?", c.table)));
+    EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(Snapshot(*in_turn.Connect()), kStamps + kTimes),
+              "")
+        << c.first;
+  }
 }
 
 // Two clerks in one working folder: the one who comes second writes no line into the first one's

@@ -17,9 +17,13 @@ class NamedLocks {
   // Waits for the lock as long as a statement waits for a row: false, or a failure, when that
   // wait ran out.
   virtual Result<bool> Lock(std::string_view name) = 0;
+  // Waits in the same way for a share of the lock, which others may hold beside it, but nobody
+  // while one connection holds the whole lock.
+  virtual Result<bool> LockShared(std::string_view name) = 0;
   // Waits in the same way, for a lock that the transaction holds until it ends.
   virtual Result<bool> LockInTransaction(std::string_view name) = 0;
   virtual Status Unlock(std::string_view name) = 0;
+  virtual Status UnlockShared(std::string_view name) = 0;
 
  protected:
   ~NamedLocks() = default;
@@ -29,7 +33,8 @@ class NamedLocks {
 // and there the lock is held at once.
 class HeldLock {
  public:
-  enum Wait { kNoWait, kWait };
+  // kWaitShared waits for a share of the lock, as NamedLocks::LockShared does.
+  enum Wait { kNoWait, kWait, kWaitShared };
 
   HeldLock(Driver& driver, std::string name, Wait wait);
   HeldLock(HeldLock&& other) noexcept;
@@ -42,6 +47,7 @@ class HeldLock {
  private:
   NamedLocks* locks_;
   std::string name_;
+  bool shared_;
   Result<bool> held_;
 };
 

@@ -38,15 +38,18 @@ struct Engine {
   std::string_view end_group = {};
 
   // `try_lock` selects a row if it has taken the lock of the name given. `lock` does the same after
-  // waiting for it as long as a statement waits for a row, and `lock_in_transaction` takes a lock
-  // that the server gives back when the transaction ends. All four are empty where the server has
-  // no such locks, and then nobody is kept out. The name that they are given begins with what
-  // `lock_space` selects: the same for every connection to the same tables, whoever connects.
+  // waiting for it as long as a statement waits for a row, `lock_shared` after waiting so for a
+  // share of it, and `lock_in_transaction` takes a lock that the server gives back when the
+  // transaction ends. All are empty where the server has no such locks, and then nobody is kept
+  // out. The name that they are given begins with what `lock_space` selects: the same for every
+  // connection to the same tables, whoever connects.
   std::string_view lock_space = {};
   std::string_view try_lock = {};
   std::string_view lock = {};
+  std::string_view lock_shared = {};
   std::string_view lock_in_transaction = {};
   std::string_view unlock = {};
+  std::string_view unlock_shared = {};
 
   ColumnDefinition definition;
   // The statements, each sent on its own, that create the trigger giving `copy` the number of a new

@@ -85,12 +85,20 @@ class OdbcDriver final : public Driver, public NamedLocks {
 
   Result<bool> Lock(std::string_view name) override { return TakeLock(main_.engine().lock, name); }
 
+  Result<bool> LockShared(std::string_view name) override {
+    return TakeLock(main_.engine().lock_shared, name);
+  }
+
   Result<bool> LockInTransaction(std::string_view name) override {
     return TakeLock(main_.engine().lock_in_transaction, name);
   }
 
   Status Unlock(std::string_view name) override {
     return RunWithLockName(main_.engine().unlock, name).status();
+  }
+
+  Status UnlockShared(std::string_view name) override {
+    return RunWithLockName(main_.engine().unlock_shared, name).status();
   }
 
  private:

@@ -87,9 +87,12 @@ const Engine kPostgreSql = {
         " WHERE oid = to_regclass('PCID')), current_schema())",
     .try_lock = "SELECT 1 WHERE pg_try_advisory_lock(hashtextextended(?, 0))",
     .lock = "SELECT 1 FROM (SELECT pg_advisory_lock(hashtextextended(?, 0))) AS taken",
+    .lock_shared =
+        "SELECT 1 FROM (SELECT pg_advisory_lock_shared(hashtextextended(?, 0))) AS taken",
     .lock_in_transaction =
         "SELECT 1 FROM (SELECT pg_advisory_xact_lock(hashtextextended(?, 0))) AS taken",
     .unlock = "SELECT pg_advisory_unlock(hashtextextended(?, 0))",
+    .unlock_shared = "SELECT pg_advisory_unlock_shared(hashtextextended(?, 0))",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
 

@@ -58,11 +58,15 @@ const Engine kSqlServer = {
     .lock =
         "DECLARE @taken INT, @wait INT = @@LOCK_TIMEOUT;"
         " EXEC @taken = sp_getapplock ?, 'Exclusive', 'Session', @wait; SELECT 1 WHERE @taken >= 0",
+    .lock_shared =
+        "DECLARE @taken INT, @wait INT = @@LOCK_TIMEOUT;"
+        " EXEC @taken = sp_getapplock ?, 'Shared', 'Session', @wait; SELECT 1 WHERE @taken >= 0",
     .lock_in_transaction =
         "DECLARE @taken INT, @wait INT = @@LOCK_TIMEOUT;"
         " EXEC @taken = sp_getapplock ?, 'Exclusive', 'Transaction', @wait;"
         " SELECT 1 WHERE @taken >= 0",
     .unlock = "EXEC sp_releaseapplock ?, 'Session'",
+    .unlock_shared = "EXEC sp_releaseapplock ?, 'Session'",
     .definition = Definition,
     .copy_row_number = CopyRowNumber};
 
