@@ -13,8 +13,8 @@ namespace {
 
 const JournalMap<Axe> kJournal{
     "AXE",
-    Notes(&Axe::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Axe::N_AUXILIO, &Pcid::CNSDEMODULO),
+    Names(&Axe::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Axe::N_AUXILIO, &Pcid::CNSDEMODULO),
     Saves(&Axe::ACUMULADO, &Pcid::ACUM_PAG),
     Notes(&Axe::NROCONTRATO, &Pcid::NROCONTRATO),
 };
@@ -38,7 +38,6 @@ class AidClosing : public Process {
   Decimal ComputeAidPayment(const Axe& aid, std::string_view concept_code);
   Result<Decimal> ConvertAidCurrency(Decimal paid, std::string_view concept_code);
   void UpdateAid(const Axe& aid, Decimal paid);
-  void RestoreAid(const Pcid& entry);
 
   RowCache<Axt> types_{db_};
   ConceptVariables variables_{db_};
@@ -47,7 +46,8 @@ class AidClosing : public Process {
 void AidClosing::Run() {
   ReadSettings(db_, {{"CAUXI:Debug", "Visualizar CAUXI", kNumerica, "0", tracing_}});
   if (reversing()) {
-    return register_.ReverseProcessRun({[this](const Pcid& entry) { RestoreAid(entry); }});
+    return register_.ReverseProcessRun(
+        {[this](const Pcid& entry) { kJournal.Undo(register_, entry); }});
   }
   AccumulateAids();
   register_.WriteRunMarker();
@@ -125,15 +125,6 @@ void AidClosing::UpdateAid(const Axe& aid, Decimal paid) {
   register_.Change(kJournal.EntryFor(aid), aid, after).Unreported();
   Trace(" MODIFICA AXE, axe:acumulado ", after.ACUMULADO, " AXE:MONTO ", after.MONTO, " PagAcm$ ",
         paid);
-}
-
-void AidClosing::RestoreAid(const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
-  const Sql journalled("SELECT * FROM AXE WHERE AXE.EMPLEADO = ? AND AXE.N_AUXILIO = ?",
-                       entry.EMPLEADO, entry.CNSDEMODULO);
-  for (const Axe& aid : Select<Axe>(journalled)) {
-    register_.Restore(entry, aid, kJournal.Restored(aid, entry)).Unreported();
-  }
 }
 
 }  // namespace
