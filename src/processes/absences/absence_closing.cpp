@@ -11,8 +11,8 @@ namespace {
 
 const JournalMap<Ape> kJournal{
     "APE",
-    Notes(&Ape::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Ape::N_AUSENCIA, &Pcid::CNSDEMODULO),
+    Names(&Ape::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ape::N_AUSENCIA, &Pcid::CNSDEMODULO),
     Saves(&Ape::ACUM_PAG, &Pcid::ACUM_PAG),
     Notes(&Ape::NROCONTRATO, &Pcid::NROCONTRATO),
 };
@@ -57,7 +57,6 @@ class AbsenceClosing : public Process {
   Decimal SumAbsenceMovements(const Ape& absence, std::string_view concept_code);
   void CloseAbsenceOnRetirement(const Ape& absence, const Emp& employee);
   void SaveAbsence(const Ape& before, const Ape& after, Decimal paid_hours = 0);
-  void RestoreAbsence(const Pcid& entry);
 
   const AbsenceSettings settings_ = ReadAbsenceSettings(db_, glo_);
   RowCache<Apt> types_{db_};
@@ -83,7 +82,8 @@ void AbsenceClosing::CloseAbsencesNormal() {
   }
   if (!FetchCalendar("Cause") || !FetchPayrollType()) return;
   if (reversing()) {
-    return register_.ReverseProcessRun({[this](const Pcid& entry) { RestoreAbsence(entry); }});
+    return register_.ReverseProcessRun(
+        {[this](const Pcid& entry) { kJournal.Undo(register_, entry); }});
   }
   AccumulateAbsences();
   register_.WriteRunMarker();
@@ -144,15 +144,6 @@ void AbsenceClosing::SaveAbsence(const Ape& before, const Ape& after, Decimal pa
       .Unreported();
   Trace(" APE:EMPLEADO ", after.EMPLEADO, " APE:N_AUSENCIA ", after.N_AUSENCIA, " W_HRS$ ",
         paid_hours, " APE:ACUM_PAG ", after.ACUM_PAG);
-}
-
-void AbsenceClosing::RestoreAbsence(const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
-  const Sql journalled("SELECT * FROM APE WHERE APE.EMPLEADO = ? AND APE.N_AUSENCIA = ?",
-                       entry.EMPLEADO, entry.CNSDEMODULO);
-  for (const Ape& absence : Select<Ape>(journalled)) {
-    register_.Restore(entry, absence, kJournal.Restored(absence, entry)).Unreported();
-  }
 }
 
 }  // namespace
