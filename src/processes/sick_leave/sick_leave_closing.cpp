@@ -12,14 +12,14 @@ namespace {
 
 const JournalMap<Ine> kJournal{
     "INE",
-    Notes(&Ine::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ine::EMPLEADO, &Pcid::EMPLEADO),
     Notes(&Ine::F_INI, &Pcid::F1),
     Notes(&Ine::F_FIN, &Pcid::F2),
     Notes(&Ine::N_INCAPC, &Pcid::CNSDEMODULO),
     Saves(&Ine::ESTADO, &Pcid::ESTADO),
     Saves(&Ine::ACUM_PAG, &Pcid::ACUM_PAG),
     Notes(&Ine::NROCONTRATO, &Pcid::NROCONTRATO),
-    Notes(&Ine::CNSINE, &Pcid::CNS),
+    Names(&Ine::CNSINE, &Pcid::CNS),
 };
 constexpr std::string_view kOpen = "1";
 constexpr std::string_view kClosed = "2";
@@ -46,7 +46,6 @@ class SickLeaveClosing : public Process {
   // employee's retirement.
   void CIERRERET(const Ine& leave, const Emp& employee);
   void Reverse();
-  void RestoreIncapacity(const Pcid& entry);
 
   const SickLeaveSettings settings_ = ReadSickLeaveSettings(db_, period_);
   std::set<Text<4>> qcpt_;
@@ -153,19 +152,11 @@ void SickLeaveClosing::CIERRERET(const Ine& leave, const Emp& employee) {
 }
 
 void SickLeaveClosing::Reverse() {
-  const Reversal reversal = {.restore = [this](const Pcid& entry) { RestoreIncapacity(entry); },
-                             .trace_delete = " "};
+  const Reversal reversal = {
+      .restore = [this](const Pcid& entry) { kJournal.Undo(register_, entry); },
+      .trace_delete = " "};
   register_.Replay(reversal);
   ShowAndLogFailure(register_.Forget(reversal));
-}
-
-void SickLeaveClosing::RestoreIncapacity(const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
-  const Sql journalled("SELECT * FROM INE WHERE INE.EMPLEADO = ? AND INE.CNSINE = ?",
-                       entry.EMPLEADO, entry.CNS);
-  for (const Ine& leave : Select<Ine>(journalled)) {
-    register_.Restore(entry, leave, kJournal.Restored(leave, entry)).Unreported();
-  }
 }
 
 }  // namespace
