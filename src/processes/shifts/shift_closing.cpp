@@ -10,11 +10,11 @@ namespace {
 
 const JournalMap<Ptu> kJournal{
     "PTU",
-    Notes(&Ptu::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ptu::EMPLEADO, &Pcid::EMPLEADO),
     Saves(&Ptu::ESTADO, &Pcid::ESTADO),
     Saves(&Ptu::CANT_PRD, &Pcid::MONTO_T),
     Saves(&Ptu::ACUM_PRD, &Pcid::ACUM_PAG),
-    Notes(&Ptu::ID, &Pcid::CNS),
+    Names(&Ptu::ID, &Pcid::CNS),
 };
 
 constexpr std::string_view kRotation = "T";
@@ -125,13 +125,7 @@ void ShiftClosing::SaveShift(Pcid entry, Ptu& shift, const Ptu& updated) {
 }
 
 void ShiftClosing::RestoreShift(const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
-  const Sql journalled(
-      "SELECT * FROM PTU WHERE PTU.TIPO_PRO = ? AND PTU.EMPLEADO = ? AND PTU.ID = ?", kRotation,
-      entry.EMPLEADO, entry.CNS);
-  for (const Ptu& shift : Select<Ptu>(journalled)) {
-    register_.Restore(entry, shift, kJournal.Restored(shift, entry)).Unreported();
-  }
+  kJournal.Undo(register_, entry, {.only = Sql(" AND PTU.TIPO_PRO = ?", kRotation)});
 }
 
 }  // namespace
