@@ -10,11 +10,11 @@ namespace {
 
 const JournalMap<Ree> kJournal{
     "REE",
-    Notes(&Ree::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ree::EMPLEADO, &Pcid::EMPLEADO),
     Notes(&Ree::F_INI, &Pcid::F1),
     Notes(&Ree::F_FIN, &Pcid::F2),
     Saves(&Ree::ESTADO, &Pcid::ESTADO),
-    Notes(&Ree::ID, &Pcid::CNS),
+    Names(&Ree::ID, &Pcid::CNS),
 };
 constexpr std::string_view kRunning = "1";
 constexpr std::string_view kEnded = "2";
@@ -80,15 +80,13 @@ void ReplacementClosing::Reverse() {
 }
 
 void ReplacementClosing::RestoreReplacement(const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
-  const Sql journalled("SELECT * FROM REE WHERE REE.EMPLEADO = ? AND REE.ID = ?", entry.EMPLEADO,
-                       entry.CNS);
-  Trace(" REE ", journalled);
-  for (const Ree& replacement : Select<Ree>(journalled)) {
-    const Ree restored = kJournal.Restored(replacement, entry);
-    register_.Restore(entry, replacement, restored).Unreported();
-    Trace(" ACTUALIZA RRE EMPLEADO ", restored.EMPLEADO, " REE:ESTADO ", restored.ESTADO);
-  }
+  kJournal.Undo(register_, entry,
+                {.looks = [this](const Sql& rows) { Trace(" REE ", rows); },
+                 .gives_back =
+                     [this](const Ree&, const Ree& restored, const Status&) {
+                       Trace(" ACTUALIZA RRE EMPLEADO ", restored.EMPLEADO, " REE:ESTADO ",
+                             restored.ESTADO);
+                     }});
 }
 
 }  // namespace
