@@ -13,12 +13,12 @@ namespace {
 
 const JournalMap<Ecnc> kJournal{
     "PUTECNC",
-    Notes(&Ecnc::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ecnc::EMPLEADO, &Pcid::EMPLEADO),
     Notes(&Ecnc::NROCONTRATO, &Pcid::CNSDEMODULO),
     Notes(&Ecnc::TP_CONTR, &Pcid::CLASEMODULO),
     Notes(&Ecnc::F_CONTRATO, &Pcid::F1),
     Saves(&Ecnc::ACUM_PAG, &Pcid::ACUM_PAG),
-    Notes(&Ecnc::ID, &Pcid::CNS),
+    Names(&Ecnc::ID, &Pcid::CNS),
 };
 
 struct Contract {
@@ -134,16 +134,16 @@ Decimal ContractHoursClosing::FillContractRow(const Ecnc& row, Decimal hours) {
 }
 
 void ContractHoursClosing::RestoreContractHours(const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
-  const Sql journalled("SELECT * FROM ECNC WHERE ECNC.EMPLEADO = ? AND ECNC.ID = ?", entry.EMPLEADO,
-                       entry.CNS);
-  Trace("Filtro para Reversion del ECNC ", journalled);
-  for (const Ecnc& row : Select<Ecnc>(journalled, kShowsStatement)) {
+  const auto traces = [this, &entry](const Ecnc& row, const Ecnc&, const Status& written) {
     Trace(" ANTES UPDATE ECNC ECNC:EMPLEADO ", row.EMPLEADO, " ECNC:ACUM_PAG ", row.ACUM_PAG);
-    const Status written = register_.Restore(entry, row, kJournal.Restored(row, entry));
     Trace(" UPDATE ECNC PCID:EMPLEADO ", entry.EMPLEADO, " PCID:ACUM_PAG ", entry.ACUM_PAG,
           " ERROR ", written.text());
-  }
+  };
+  kJournal.Undo(
+      register_, entry,
+      {.stops = kShowsStatement,
+       .looks = [this](const Sql& rows) { Trace("Filtro para Reversion del ECNC ", rows); },
+       .gives_back = traces});
 }
 
 }  // namespace
