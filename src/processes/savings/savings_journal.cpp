@@ -9,8 +9,8 @@ namespace {
 // corrected since, and stay as they are.
 const JournalMap<Ahe> kChanged{
     "PUTAHE",
-    Notes(&Ahe::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Ahe::N_AHORRO, &Pcid::CNSDEMODULO),
+    Names(&Ahe::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ahe::N_AHORRO, &Pcid::CNSDEMODULO),
     Notes(&Ahe::CLASE_AHE, &Pcid::CLASEMODULO),
     Notes(&Ahe::CPTO, &Pcid::CONCEPTO),
     Saves(&Ahe::F_INICIO, &Pcid::F1),
@@ -26,17 +26,14 @@ const JournalMap<Ahe> kChanged{
 };
 const JournalMap<Ahe> kDeleted("BORRAAHE", kChanged);
 
-void RestoreChanged(Process& process, const Pcid& entry) {
-  const Sql journalled("SELECT * FROM AHE WHERE AHE.EMPLEADO = ? AND AHE.N_AHORRO = ?",
-                       entry.EMPLEADO, entry.CNSDEMODULO);
-  for (const Ahe& saving : process.Select<Ahe>(journalled)) {
+// The traces of a changed saving given back.
+auto TracesGivingBack(Process& process, const Pcid& entry) {
+  return [&process, &entry](const Ahe& saving, const Ahe&, const Status& written) {
     process.Trace(" ANTES UPDATE AHE AHE:EMPLEADO ", saving.EMPLEADO, " AHE:ACUMULADO ",
                   saving.ACUMULADO);
-    const Status written =
-        process.run_register().Restore(entry, saving, kChanged.Restored(saving, entry));
     process.Trace(" UPDATE AHE PCID:EMPLEADO ", entry.EMPLEADO, " PCID:ACUM_PAG ", entry.ACUM_PAG,
                   " ERROR ", written.text());
-  }
+  };
 }
 
 // The saving may be there already, after a failed run. Another that took its number must stay.
@@ -58,7 +55,7 @@ Pcid EntryForChanged(const Ahe& saving) { return kChanged.EntryFor(saving); }
 Pcid EntryForDeleted(const Ahe& saving) { return kDeleted.EntryFor(saving); }
 
 void RestoreSavings(Process& process, const Pcid& entry) {
-  if (kChanged.Tags(entry)) RestoreChanged(process, entry);
+  kChanged.Undo(process.run_register(), entry, {.gives_back = TracesGivingBack(process, entry)});
   if (kDeleted.Tags(entry)) RestoreDeleted(process, entry);
 }
 
