@@ -208,6 +208,8 @@ class JournalMap {
   // Gives back to the rows that `entry` journalled the values that its change replaced, with the
   // procedure's way of reporting a failed statement. An entry of another tag is passed over.
   void Undo(RunRegister& run_register, const Pcid& entry, const Undoing<Row>& how = {}) const;
+  // Deletes the rows that `entry` journalled as added.
+  void UndoAddition(RunRegister& run_register, const Pcid& entry) const;
 
  private:
   std::string_view tag_;
@@ -241,6 +243,15 @@ void JournalMap<Row>::Undo(RunRegister& run_register, const Pcid& entry,
     const Row restored = Restored(row, entry);
     const Status written = run_register.Restore(entry, row, restored);
     if (how.gives_back) how.gives_back(row, restored, written);
+  }
+}
+
+template <typename Row>
+void JournalMap<Row>::UndoAddition(RunRegister& run_register, const Pcid& entry) const {
+  if (!Tags(entry)) return;
+  Procedure& procedure = run_register.procedure();
+  for (const Row& row : procedure.Select<Row>(Journalled(entry))) {
+    procedure.db().Delete(row).Unreported();
   }
 }
 

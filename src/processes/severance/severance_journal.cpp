@@ -7,16 +7,16 @@ namespace {
 
 const JournalMap<Ces> kPaid{
     "PUTCES",
-    Notes(&Ces::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Ces::F_LIQ, &Pcid::F1),
+    Names(&Ces::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ces::F_LIQ, &Pcid::F1),
     Saves(&Ces::ESTADO, &Pcid::ESTADO),
     Notes(&Ces::NROCONTRATO, &Pcid::NROCONTRATO),
 };
 
 const JournalMap<Ces> kPayment{
     "PUTCESCON",
-    Notes(&Ces::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Ces::F_LIQ, &Pcid::F1),
+    Names(&Ces::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ces::F_LIQ, &Pcid::F1),
     Saves(&Ces::ESTADO, &Pcid::ESTADO),
     Saves(&Ces::CES_CON, &Pcid::MONTO_T),
     Saves(&Ces::INT_CON, &Pcid::VLR_INT),
@@ -27,15 +27,9 @@ const JournalMap<Ces> kPayment{
 
 const JournalMap<Ces> kNew{
     "ADDCES",
-    Notes(&Ces::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Ces::F_LIQ, &Pcid::F1),
+    Names(&Ces::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Ces::F_LIQ, &Pcid::F1),
 };
-
-// The map of an entry that changed a row; null for any other.
-const JournalMap<Ces>* ChangeOf(const Pcid& entry) {
-  if (kPaid.Tags(entry)) return &kPaid;
-  return kPayment.Tags(entry) ? &kPayment : nullptr;
-}
 
 }  // namespace
 
@@ -44,17 +38,9 @@ Pcid EntryForPayment(const Ces& row) { return kPayment.EntryFor(row); }
 Pcid EntryForNew(const Ces& row) { return kNew.EntryFor(row); }
 
 void RestoreSeverance(Process& process, const Pcid& entry) {
-  const JournalMap<Ces>* changed = ChangeOf(entry);
-  if (changed == nullptr && !kNew.Tags(entry)) return;
-  const Sql journalled("SELECT * FROM CES WHERE CES.EMPLEADO = ? AND CES.F_LIQ = ?", entry.EMPLEADO,
-                       entry.F1);
-  for (const Ces& row : process.Select<Ces>(journalled)) {
-    if (changed == nullptr) {
-      process.db().Delete(row).Unreported();
-    } else {
-      process.run_register().Restore(entry, row, changed->Restored(row, entry)).Unreported();
-    }
-  }
+  kPaid.Undo(process.run_register(), entry);
+  kPayment.Undo(process.run_register(), entry);
+  kNew.UndoAddition(process.run_register(), entry);
 }
 
 }  // namespace kevo
