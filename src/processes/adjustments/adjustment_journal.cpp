@@ -5,13 +5,14 @@
 namespace kevo {
 namespace {
 
-// Each added row is taken as inserted, with its number.
+// Each added row is taken as inserted, with its number. The number alone would not find it: once
+// a failed reversal has freed it, another row may take it.
 const JournalMap<Acu> kAddedAccumulation{
     "ADDACU",
-    Notes(&Acu::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Acu::EMPLEADO, &Pcid::EMPLEADO),
     Notes(&Acu::CONCEPTO, &Pcid::CONCEPTO),
-    Notes(&Acu::ID, &Pcid::CNSDEMODULO),
-    Notes(&Acu::N_PRESTAMO, &Pcid::CLASEMODULO),
+    Names(&Acu::ID, &Pcid::CNSDEMODULO),
+    Names(&Acu::N_PRESTAMO, &Pcid::CLASEMODULO),
 };
 
 const JournalMap<Mlq> kAddedMovement{
@@ -25,8 +26,8 @@ const JournalMap<Mlq> kAddedMovement{
 // No run of ours writes it.
 const JournalMap<Acu> kChangedAccumulation{
     "putACU",
-    Notes(&Acu::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Acu::CONCEPTO, &Pcid::CONCEPTO),
+    Names(&Acu::EMPLEADO, &Pcid::EMPLEADO),
+    Names(&Acu::CONCEPTO, &Pcid::CONCEPTO),
     Saves(&Acu::CANTIDAD, &Pcid::CANTIDAD),
     Saves(&Acu::HORAS, &Pcid::HORAS),
     Saves(&Acu::VALOR, &Pcid::VALOR),
@@ -35,41 +36,15 @@ const JournalMap<Acu> kChangedAccumulation{
 // Beside the employee of the novelty.
 const JournalMap<Aje> kChangedState{
     "PUTAJE",
-    Notes(&Aje::N_AUXILIO, &Pcid::CNSDEMODULO),
+    Names(&Aje::N_AUXILIO, &Pcid::CNSDEMODULO),
     Saves(&Aje::ESTADO, &Pcid::ESTADO),
 };
 
-// The number alone would not do: once a failed reversal has freed it, another row may take it.
-Sql AddedRow(SqlText<0> number_column, const Pcid& entry) {
-  return Sql("? = ? AND EMPLEADO = ? AND N_PRESTAMO = ?", Sql(number_column),
-             ToInt(entry.CNSDEMODULO), entry.EMPLEADO, entry.CLASEMODULO);
-}
-
-void DeleteAdjustmentAccumulation(Process& process, const Pcid& entry) {
-  const Sql added("SELECT * FROM ACU WHERE ?", AddedRow("ACU.ID", entry));
-  for (const Acu& row : process.Select<Acu>(added)) process.db().Delete(row).Unreported();
-}
-
-void RestoreAccumulation(Process& process, const Pcid& entry) {
-  const Sql changed("SELECT * FROM ACU WHERE ACU.EMPLEADO = ? AND ACU.CONCEPTO = ? AND ?",
-                    entry.EMPLEADO, entry.CONCEPTO, InPeriod("ACU", process.period()));
-  for (const Acu& row : process.Select<Acu>(changed)) {
-    process.db().Update(row, kChangedAccumulation.Restored(row, entry)).Unreported();
-  }
-}
-
+// Likewise.
 void DeleteAdjustmentMovement(Process& process, const Pcid& entry) {
-  const Sql remove("DELETE FROM MLQ WHERE ?", AddedRow("MLQ.NROINTERNO", entry));
+  const Sql remove("DELETE FROM MLQ WHERE MLQ.NROINTERNO = ? AND EMPLEADO = ? AND N_PRESTAMO = ?",
+                   ToInt(entry.CNSDEMODULO), entry.EMPLEADO, entry.CLASEMODULO);
   process.db().Execute(remove).status().Unreported();
-}
-
-void RestoreAdjustmentState(Process& process, const Pcid& entry) {
-  const Sql changed("SELECT * FROM AJE WHERE AJE.N_AUXILIO = ?", entry.CNSDEMODULO);
-  for (const Aje& adjustment : process.Select<Aje>(changed)) {
-    process.run_register()
-        .Restore(entry, adjustment, kChangedState.Restored(adjustment, entry))
-        .Unreported();
-  }
 }
 
 }  // namespace
@@ -85,10 +60,12 @@ Pcid StateEntry(const Nvn& novelty, const Aje& adjustment) {
 }
 
 void UndoAdjustmentEntry(Process& process, const Pcid& entry) {
-  if (kAddedAccumulation.Tags(entry)) DeleteAdjustmentAccumulation(process, entry);
-  if (kChangedAccumulation.Tags(entry)) RestoreAccumulation(process, entry);
+  RunRegister& run_register = process.run_register();
+  kAddedAccumulation.UndoAddition(run_register, entry);
+  kChangedAccumulation.Undo(run_register, entry,
+                            {.only = Sql(" AND ?", InPeriod("ACU", process.period()))});
   if (kAddedMovement.Tags(entry)) DeleteAdjustmentMovement(process, entry);
-  if (kChangedState.Tags(entry)) RestoreAdjustmentState(process, entry);
+  kChangedState.Undo(run_register, entry);
 }
 
 }  // namespace kevo
