@@ -251,6 +251,17 @@ TEST_F(Accumulation, ThroughItsOwnEntryPostsNothingForAPeriodWithoutItsStartOrEn
   }
 }
 
+// Cut to the range of an int, the number would fetch no movement, and the movement would be left
+// out without a word.
+TEST_F(Accumulation, FailsOnAMovementNumberBeyondTheRangeOfItsColumn) {
+  company.AddMovement("E1", "1001", 10);
+  company.AddMovement("E1", "1001", 20);
+  company.Execute(Sql("UPDATE MLQ SET CNSMLQ = 3000000000 WHERE VALOR = 20"));
+  EXPECT_FALSE(company.Close({"CACUM"}));
+  EXPECT_THAT(company.log(), HasSubstr("Valor no válido en CNSMLQ: 3000000000"));
+  EXPECT_FALSE(company.period_closed());
+}
+
 TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {
   company.OpenPeriod("01", Date(2026, 12, 25), Date(2027, 1, 8));
   AddLoanConcept();

@@ -93,7 +93,10 @@ bool VoucherProcedure::MayPost() {
 LedgerLines VoucherProcedure::SumLines() {
   LedgerLines MCPTXT(books_);
   for (const Wdum& sum : Select<Wdum>(SumsByKey())) {
-    Result<Mcn> line = db_.Fetch<Mcn>(ToInt(sum.C1));
+    const Result<int> first = db_.WholeIn(*Mcn::table().row_number(), sum.C1);
+    StopOnFailure(first.status(), Stops("{error} {detail}"));
+    if (first.failed()) continue;
+    Result<Mcn> line = db_.Fetch<Mcn>(*first);
     line->VALOR = Decimal::Parse(sum.C2).ToDouble();
     line->DESCRIPCION = in_[kRunKey];
     MCPTXT.AccumulateVoucherLine(*line);

@@ -50,6 +50,9 @@ constexpr Summed kCheques = {"CHEQUES", CopiesAndStops("{error} SUM CHQ {detail}
 constexpr Summed kTransfers = {"TRANSFERENCIA",
                                CopiesAndStops("{error} SUM CHQT {detail} {statement}")};
 
+// The number of movements that the net pay is of.
+constexpr Column kMovementCount = {.name = "NRO", .type = Column::kWhole};
+
 // Reads sums until one fails.
 class SumReader {
  public:
@@ -87,7 +90,9 @@ Totals VERIFICA_NOMINA(AccountingRun& run, std::string_view states) {
   const Wdum net = reader.Row(kPayroll, Sql("SELECT ?, COUNT(CNSMLQ) NRO ?", NetPay(), movements));
   Totals totals;
   totals.NOMINA = Decimal::Parse(net.C1);
-  totals.NROMLQ = ToInt(net.C2);
+  const Result<int> settled = run.db().WholeIn(kMovementCount, net.C2);
+  run.StopOnFailure(settled.status(), kPayroll.on_failure);
+  totals.NROMLQ = *settled;
   totals.TOTALNOM = reader.Sum(kPayroll, Sql("SELECT SUM(MLQ.VALOR) AS VALOR ?", movements));
   if (SameWord(states, "S")) return totals;
 

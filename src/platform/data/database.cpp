@@ -3,6 +3,13 @@
 #include "platform/runtime/format.h"
 
 namespace kevo {
+namespace {
+
+// What a scalar result becomes, as far as the checks of its value go.
+const Column kAmountResult = {.name = "C1", .type = Column::kAmount};
+const Column kWholeResult = {.name = "C1", .type = Column::kWhole};
+
+}  // namespace
 
 Status Database::CreateTables() {
   if (Status begun = Begin(); begun.failed()) return begun;
@@ -16,13 +23,33 @@ Status Database::CreateTables() {
 }
 
 Result<Decimal> Database::Scalar(const Sql& sql) {
-  const Result<Wdum> row = Select<Wdum>(sql).First();
+  const Result<Wdum> row = ScalarRow(sql, kAmountResult);
   if (row.failed()) return row.status();
   return Decimal::Parse(row->C1);
 }
 
+Result<int> Database::WholeScalar(const Sql& sql) {
+  const Result<Wdum> row = ScalarRow(sql, kWholeResult);
+  if (row.failed()) return row.status();
+  return ToInt(row->C1);
+}
+
+Result<Wdum> Database::ScalarRow(const Sql& sql, const Column& becomes) {
+  Result<Wdum> row = Select<Wdum>(sql).First();
+  if (row.failed()) return row;
+  Status fits = becomes.CheckFits(ToCell(row->C1));
+  if (fits.ok()) return row;
+  fits.Locate(Wdum::table().name, sql.ToString());
+  return Count(std::move(fits));
+}
+
+Result<int> Database::WholeIn(const Column& column, std::string_view number) {
+  if (Status fits = column.CheckFits(ToCell(number)); fits.failed()) return Count(std::move(fits));
+  return ToInt(number);
+}
+
 int Database::CountRows(const Table& table) {
-  return Scalar(Sql("SELECT COUNT(*) FROM ?", Identifier::From(table.name).value()))->ToInt();
+  return *WholeScalar(Sql("SELECT COUNT(*) FROM ?", Identifier::From(table.name).value()));
 }
 
 Result<int> Database::Execute(const Sql& sql) { return Execute(sql, Wdum::table()); }

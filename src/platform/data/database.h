@@ -52,8 +52,15 @@ class Database {
     return AnyRow(Row::table(), sql);
   }
 
-  // The value of a COUNT or SUM; 0 when it is NULL.
+  // The value of a COUNT or SUM; 0 when it is NULL. A value that is no amount, or one beyond the
+  // greatest, is a failure "Valor no válido en C1: value".
   Result<Decimal> Scalar(const Sql& sql);
+  // The same for a value that becomes a whole number, such as a COUNT: a fraction or one beyond the
+  // range of int is a failure too.
+  Result<int> WholeScalar(const Sql& sql);
+  // A number read through the scalar table as the value of `column`. When the column cannot hold
+  // it, the failure "Valor no válido en COLUMN: value" is counted, and nothing is made to fit.
+  Result<int> WholeIn(const Column& column, std::string_view number);
 
   // The rows of a whole table; 0 after a failure.
   int CountRows(const Table& table);
@@ -137,6 +144,7 @@ class Database {
  private:
   void EndGroup();
   Status SelectRows(const Table& table, const Sql& sql, Reply& reply);
+  Result<Wdum> ScalarRow(const Sql& sql, const Column& becomes);
   Result<bool> AnyRow(const Table& table, const Sql& sql);
   Status InsertRow(const Table& table, Record& row);
   Status TakeRowNumber(const Table& table, const Column& number, std::int64_t given, Record& row);

@@ -92,7 +92,7 @@ void AccumulationClosing::ReadClosingSettings() {
 
 void AccumulationClosing::AccumulateMovements() {
   const Sql count("SELECT ? FROM MLQ WHERE ?", register_.count(), InPeriod("MLQ", period_));
-  const int movements = Scalar(count).ToInt();
+  const int movements = WholeScalar(count);
   if (movements == 0) return Log("Cacum - No existe Movimiento Liquidado ");
 
   HistoryOptions histories = OptionsOfHistories();

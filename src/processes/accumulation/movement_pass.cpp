@@ -22,9 +22,16 @@ MovementPass::MovementPass(Process& process, std::string_view country_currency,
 void MovementPass::Run() {
   const Sql numbers("SELECT MLQ.CNSMLQ FROM MLQ WHERE ? ORDER BY MLQ.EMPLEADO,MLQ.CNSMLQ",
                     InPeriod("MLQ", process_.period()));
+  const Column& number_column = *Mlq::table().row_number();
   std::vector<int> batch;
   for (const Wdum& number : process_.Select<Wdum>(numbers)) {
-    batch.push_back(ToInt(number.C1));
+    // Made to fit, a number would fetch another movement or none.
+    const Result<int> movement = process_.db().WholeIn(number_column, number.C1);
+    if (movement.failed()) {
+      process_.CheckSqlResult(movement.status(), numbers);
+      continue;
+    }
+    batch.push_back(*movement);
     if (batch.size() == kBatchSize) CloseMovements(std::exchange(batch, {}));
   }
   if (!batch.empty()) CloseMovements(batch);

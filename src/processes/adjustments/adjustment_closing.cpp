@@ -37,7 +37,7 @@ void AdjustmentClosing::Run() {
 
 void AdjustmentClosing::ApplyAdjustments() {
   const Sql novelties("FROM NVN WHERE ? AND NVN.OPERACION = ?", InPeriod("NVN", period_), "5");
-  const int total = Scalar(Sql("SELECT COUNT(*) ?", novelties)).ToInt();
+  const int total = WholeScalar(Sql("SELECT COUNT(*) ?", novelties));
   if (total < 1) return;
   progress_.Start(total);
   for (const Nvn& novelty : Select<Nvn>(Sql("SELECT * ? ORDER BY NVN.ID", novelties))) {

@@ -24,6 +24,12 @@ Decimal Procedure::Scalar(const Sql& sql) {
   return *value;
 }
 
+int Procedure::WholeScalar(const Sql& sql) {
+  const Result<int> value = db_.WholeScalar(sql);
+  CheckSqlResult(value.status(), sql);
+  return *value;
+}
+
 void Procedure::Execute(const Sql& sql) { CheckSqlResult(db_.Execute(sql).status(), sql); }
 
 void Procedure::CheckSqlResult(const Status& status, const Sql& /*sql*/) {
@@ -32,6 +38,12 @@ void Procedure::CheckSqlResult(const Status& status, const Sql& /*sql*/) {
 
 Decimal Procedure::Scalar(const Sql& sql, const StopMessage& message) {
   const Result<Decimal> value = db_.Scalar(sql);
+  CheckStatement(value.status(), sql, message);
+  return *value;
+}
+
+int Procedure::WholeScalar(const Sql& sql, const StopMessage& message) {
+  const Result<int> value = db_.WholeScalar(sql);
   CheckStatement(value.status(), sql, message);
   return *value;
 }

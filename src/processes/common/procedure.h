@@ -37,6 +37,7 @@ class Procedure {
     return rows;
   }
   Decimal Scalar(const Sql& sql);
+  int WholeScalar(const Sql& sql);
   void Execute(const Sql& sql);
 
   // Hears of every statement sent above, failed or not. Unless overridden, a failure stops with the
@@ -51,6 +52,7 @@ class Procedure {
     return rows;
   }
   Decimal Scalar(const Sql& sql, const StopMessage& message);
+  int WholeScalar(const Sql& sql, const StopMessage& message);
   void Execute(const Sql& sql, const StopMessage& message);
 
   // The row in force of a table of parameters, selected in one of those two ways.

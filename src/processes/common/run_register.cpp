@@ -94,7 +94,7 @@ void RunRegister::ReverseProcessRun(const Reversal& reversal) {
 bool RunRegister::Replay(const Reversal& reversal) {
   const Sql count("SELECT ? FROM PCID WHERE ?", count_, Rows(reversal.only));
   TraceBehind(procedure_, reversal.trace_count, count);
-  const int total = procedure_.Scalar(count).ToInt();
+  const int total = procedure_.WholeScalar(count);
   TraceBehind(procedure_, reversal.trace_total, total);
   if (total == 0 && reversal.skips_empty_run) return false;
 

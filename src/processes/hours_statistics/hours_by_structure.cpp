@@ -122,10 +122,13 @@ void HoursByStructure::UpdateHoursHeadcount(const Structure& structure,
                                             const Wdum& unit_and_count) {
   const std::string_view unit = unit_and_count.C1;
   process_.progress().Step("Actualizando HHE ", structure.INDICE, " DE ", unit);
+  const Result<int> headcount =
+      process_.db().WholeIn(*Hhe::table().Find("NUMEMP"), unit_and_count.C2);
+  if (headcount.failed()) return process_.StopOnFailure(headcount.status(), kStopsWithStatement);
   const Sql update(
       "UPDATE HHE SET NUMEMP = ? WHERE INDICE = ? AND UNIDAD_ORG ? AND ANO = ? AND MES = ?",
-      ToInt(unit_and_count.C2), structure.INDICE,
-      unit_and_count.nulls[0] ? Sql("IS NULL") : Sql("= ?", unit), period_.ANO, period_.MES);
+      *headcount, structure.INDICE, unit_and_count.nulls[0] ? Sql("IS NULL") : Sql("= ?", unit),
+      period_.ANO, period_.MES);
   process_.Trace("Actualizando HHE ", update);
   process_.Execute(update, kStopsWithStatement);
 }

@@ -75,7 +75,7 @@ int PendingItemsClosing::CountAppliedPending(const Nvp& item) {
       " AND MLQ.NUMERONVP = ?",
       InPeriod("MLQ", period_), item.CONCEPTO, item.EMPLEADO, item.NUMERONVP);
   Trace(applying);
-  const int count = Scalar(applying, kShowsStatement).ToInt();
+  const int count = WholeScalar(applying, kShowsStatement);
   Trace(" TtlEmp# ", count);
   return count;
 }

@@ -72,7 +72,7 @@ void ShiftClosing::RotateShifts() {
   const Sql in_rotation("SELECT COUNT(*) FROM PTU,EMP WHERE ? AND PTU.TIPO_PRO = ? AND ? AND ?",
                         OfPayrollEmployees("PTU"), kRotation, IsBlank("PTU.ESTADO"),
                         IsBlank("EMP.ESTADO"));
-  const int shifts = Scalar(in_rotation).ToInt();
+  const int shifts = WholeScalar(in_rotation);
   if (shifts < 1) return;
   progress_.Start(shifts);
   const Sql active("SELECT * FROM EMP WHERE ? AND ? ORDER BY EMP.APELLIDO,EMP.EMPLEADO",

@@ -32,9 +32,9 @@ Pcid EntryFor(const Retirement& retirement, const Ese& affiliation, int last_nov
 
 Status AffiliationJournal::Change(const Retirement& retirement, const Ese& affiliation,
                                   const Ese& retired) {
-  const Result<Decimal> last = LastNovelty(affiliation);
+  const Result<int> last = LastNovelty(affiliation);
   if (last.failed()) return last.status();
-  const Pcid entry = EntryFor(retirement, affiliation, last->ToInt());
+  const Pcid entry = EntryFor(retirement, affiliation, *last);
   if (Status written = register_.AddPcidRow(entry, affiliation); written.failed()) return written;
   Status updated = db_.Update(affiliation, retired);
   // Left open, the entry would claim the novelties that others write later.
@@ -43,15 +43,15 @@ Status AffiliationJournal::Change(const Retirement& retirement, const Ese& affil
 }
 
 void AffiliationJournal::Complete(const Ese& affiliation) {
-  const Result<Decimal> last = LastNovelty(affiliation);
+  const Result<int> last = LastNovelty(affiliation);
   if (last.failed()) return;
   Pcid more;
-  more.CNSDEMODULO = last->ToString();
+  more.CNSDEMODULO = Concat(*last);
   register_.CompleteLastEntry(std::move(more)).Unreported();
 }
 
-Result<Decimal> AffiliationJournal::LastNovelty(const Ese& affiliation) {
-  Result<Decimal> last = db_.Scalar(
+Result<int> AffiliationJournal::LastNovelty(const Ese& affiliation) {
+  Result<int> last = db_.WholeScalar(
       Sql("SELECT MAX(NVS.CNSNVS) ?", NoveltiesOf(affiliation.EMPLEADO, affiliation.SERVICIO)));
   procedure_.StopOnFailure(last.status(), kShowsErrorCode);
   return last;

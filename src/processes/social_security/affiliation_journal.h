@@ -25,7 +25,7 @@ class AffiliationJournal {
   void ReverseAffiliation(const Pcid& entry);
 
  private:
-  Result<Decimal> LastNovelty(const Ese& affiliation);
+  Result<int> LastNovelty(const Ese& affiliation);
   void ReverseNovelties(const Pcid& entry);
 
   Procedure& procedure_;

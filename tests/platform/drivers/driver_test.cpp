@@ -143,6 +143,19 @@ TEST_P(DriverTest, ASumOverAValueThatIsNoNumberFails) {
   EXPECT_EQ(db.failures(), GetParam() == "Server" ? 3 : 2);
 }
 
+// Read as 0, or held within the range of what it becomes, the value would be a wrong result.
+TEST_P(DriverTest, AScalarResultThatDoesNotFitWhatItBecomesIsAFailure) {
+  EXPECT_TRUE(db.Scalar(Sql("SELECT 'abc'")).failed());
+  EXPECT_TRUE(db.Scalar(Sql("SELECT 1e20")).failed());
+  EXPECT_TRUE(db.WholeScalar(Sql("SELECT 3000000000")).failed());
+  EXPECT_TRUE(db.WholeScalar(Sql("SELECT 2.5")).failed());
+  EXPECT_EQ(db.failures(), 4);
+  EXPECT_THAT(db.last_failure().detail(), HasSubstr("Valor no válido en C1: 2.5"));
+  EXPECT_EQ(*db.WholeScalar(Sql("SELECT -2147483647")), -2147483647);
+  EXPECT_EQ(*db.Scalar(Sql("SELECT SUM(VALOR) FROM EXV")), 0);
+  EXPECT_EQ(db.failures(), 4);
+}
+
 TEST_P(DriverTest, UnderstandsTheServersForms) {
   for (const char* loan : {"1", "2"}) company.Add<P96>({{"N_PRESTAMO", loan}});
   const auto last = db.Select<P96>(Sql("SELECT TOP 1 * FROM dbo.P96 ORDER BY N_PRESTAMO DESC"));
