@@ -1,6 +1,5 @@
 #include "loans/loan_journal.h"
 
-#include "loans/ledgers/ledger.h"
 #include "loans/loan_history.h"
 #include "processes/accumulation/automatic_loans.h"
 
@@ -10,9 +9,11 @@ namespace {
 // In ESTADO of a deletion's entry: the accumulation of this same period had opened the loan.
 constexpr std::string_view kAutomatic = "A";
 
-// Each beside what LoanEntry says of the loan.
 const JournalMap<Msp> kChange{
     LoanJournal::kChanged,
+    Notes(&Msp::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Msp::N_PRESTAMO, &Pcid::CNSDEMODULO),
+    Notes(&Msp::NROCONTRATO, &Pcid::NROCONTRATO),
     Saves(&Msp::IND_PAG, &Pcid::IND_PAG),
     Saves(&Msp::F_ULT_DSCTO, &Pcid::F1),
     Saves(&Msp::F_ULT_INT, &Pcid::F2),
@@ -21,9 +22,21 @@ const JournalMap<Msp> kChange{
     Saves(&Msp::ACUM_SEG, &Pcid::ACUM_SEG),
     Saves(&Msp::ACUM_IC, &Pcid::ACUM_IC),
 };
-const JournalMap<Msp> kMark{LoanJournal::kMarked, Saves(&Msp::IND_PAG, &Pcid::IND_PAG)};
-// The one column that the history lacks.
-const JournalMap<Msp> kDeletion{LoanJournal::kDeleted, Saves(&Msp::REFERENCIA, &Pcid::CLASEMODULO)};
+const JournalMap<Msp> kMark{
+    LoanJournal::kMarked,
+    Notes(&Msp::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Msp::N_PRESTAMO, &Pcid::CNSDEMODULO),
+    Notes(&Msp::NROCONTRATO, &Pcid::NROCONTRATO),
+    Saves(&Msp::IND_PAG, &Pcid::IND_PAG),
+};
+// The history has the rest of the loan, and lacks only its reference.
+const JournalMap<Msp> kDeletion{
+    LoanJournal::kDeleted,
+    Notes(&Msp::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Msp::N_PRESTAMO, &Pcid::CNSDEMODULO),
+    Notes(&Msp::NROCONTRATO, &Pcid::NROCONTRATO),
+    Saves(&Msp::REFERENCIA, &Pcid::CLASEMODULO),
+};
 
 // The map of an entry that changed a loan; null for any other.
 const JournalMap<Msp>* ChangeOf(const Pcid& entry) {
@@ -34,18 +47,17 @@ const JournalMap<Msp>* ChangeOf(const Pcid& entry) {
 }  // namespace
 
 void LoanJournal::Change(const Msp& before, const Msp& after) {
-  register_.Change(kChange.EntryFor(before, LoanEntry(kChanged, before)), before, after)
-      .Unreported();
+  register_.Change(kChange.EntryFor(before), before, after).Unreported();
 }
 
 void LoanJournal::Mark(const Msp& before, const Msp& after) {
-  register_.Change(kMark.EntryFor(before, LoanEntry(kMarked, before)), before, after).Unreported();
+  register_.Change(kMark.EntryFor(before), before, after).Unreported();
 }
 
 bool LoanJournal::Delete(const Msp& loan) {
   const Result<bool> automatic = OpenedByThisClosing(loan.N_PRESTAMO);
   if (automatic.failed() || MirrorLoanHistory(process_, loan).failed()) return false;
-  Pcid entry = kDeletion.EntryFor(loan, LoanEntry(kDeleted, loan));
+  Pcid entry = kDeletion.EntryFor(loan);
   if (*automatic) entry.ESTADO = kAutomatic;
   return register_.Remove(std::move(entry), loan).ok();
 }
