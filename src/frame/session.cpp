@@ -5,7 +5,31 @@ namespace {
 
 constexpr std::size_t kLogLineWidth = 1500;
 
+// Absolute, with links followed as far as the path exists.
+std::filesystem::path FullPath(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+}
+
+// Case and trailing blanks name the same file where the application is at home.
+bool SameFile(const std::filesystem::path& full, const std::filesystem::path& other) {
+  const std::filesystem::path other_full = FullPath(other);
+  std::error_code ignored;
+  return SameWord(full.string(), other_full.string()) ||
+         std::filesystem::equivalent(full, other_full, ignored);
+}
+
 }  // namespace
+
+Status CheckLogFile(Database& db, const std::filesystem::path& file,
+                    const std::filesystem::path& log) {
+  const std::filesystem::path full = FullPath(file);
+  for (const std::filesystem::path& kept : db.driver().Files()) {
+    if (SameFile(full, kept)) return Status::Error("es un archivo de la base de datos");
+  }
+  if (!log.empty() && SameFile(full, log)) return Status::Error("es el registro de la ejecución");
+  return {};
+}
 
 Session::Session(Database& database, Screen& screen, const Clock& clock,
                  std::filesystem::path log_file)

@@ -107,4 +107,10 @@ struct Session {
   bool loss_told = false;             // Since the outermost one started.
 };
 
+// Fails unless a run on `db` may write `file`, which it empties at will: it may be none of the
+// files that hold the database nor, when `file` is the run's report, `log`, its run log. The
+// status says why.
+Status CheckLogFile(Database& db, const std::filesystem::path& file,
+                    const std::filesystem::path& log = {});
+
 }  // namespace kevo

@@ -36,7 +36,7 @@ class SettlementClosing : public Settlement {
 void SettlementClosing::Run() {
   session_.zul.PROCESO = "Daca";
   session_.settlement_unpaid = false;
-  report_.Recreate(glo_.OUPUT);
+  report_.RecreateAt(glo_.OUPUT);
   if (clean()) EnterPeriods(*this);
   // Before its own writes, so that it never waits for a closing while holding rows the closing
   // needs.
@@ -109,7 +109,7 @@ void GiveUp(Session& session) {
 void SettlementClosing::FINALIZA() {
   if (!refused()) Log(" Liquidación interrumpida: ", db_.last_failure().Describe());
   GiveUp(session_);
-  report_.Recreate(glo_.OUPUT);
+  report_.RecreateAt(glo_.OUPUT);
 }
 
 }  // namespace

@@ -235,34 +235,41 @@ TEST(StandardAccounting, RebuildsBalancesButDoesNotDependOnIt) {
   EXPECT_THAT(company.log(), HasSubstr("Error dbo.SALDOS por sin saldos CALL dbo.SALDOS('01',"));
 }
 
-TEST(StandardAccounting, TheReportGoesWhereItsSettingSaysInsideTheWorkingFolderOrIsMissed) {
+TEST(StandardAccounting, TheReportGoesWhereItsSettingSaysInDatosOrIsMissed) {
   const std::string outside = (std::filesystem::temp_directory_path() / "KEVO-FUERA.TXT").string();
   const struct {
     std::string setting;
-    const char* file;  // Where the report is, if anywhere.
-    bool refused;
+    std::string file;     // Where the report is, if anywhere.
+    const char* refused;  // Why the setting is not taken, if it is not.
   } kCases[] = {
-      {"C.TXT", "DATOS/C.TXT", false},
-      {".\\OTRA\\C.TXT", "OTRA/C.TXT", false},
-      {"OTRA/..C.TXT", "OTRA/..C.TXT", false},
-      {"taken\\C.TXT", "", false},
-      {outside, "DATOS/COMPROBANTE.TXT", true},
-      {"..\\..\\C.TXT", "DATOS/COMPROBANTE.TXT", true},
-      {"OTRA/../../C.TXT", "DATOS/COMPROBANTE.TXT", true},
-      {"OTRA\\. .\\C.TXT", "DATOS/COMPROBANTE.TXT", true},
-      {"C:\\C.TXT", "DATOS/COMPROBANTE.TXT", true},
+      {"C.TXT", "DATOS/C.TXT", ""},
+      {"SUB\\R.TXT", "DATOS/SUB/R.TXT", ""},
+      {".\\OTRA\\C.TXT", "DATOS/OTRA/C.TXT", ""},
+      {"OTRA/..C.TXT", "DATOS/OTRA/..C.TXT", ""},
+      {outside, "DATOS/" + outside, ""},
+      {"taken\\C.TXT", "", ""},
+      {"..\\..\\C.TXT", "DATOS/COMPROBANTE.TXT", "sale de la carpeta de trabajo"},
+      {"OTRA/../../C.TXT", "DATOS/COMPROBANTE.TXT", "sale de la carpeta de trabajo"},
+      {"OTRA\\. .\\C.TXT", "DATOS/COMPROBANTE.TXT", "sale de la carpeta de trabajo"},
+      {"C:\\C.TXT", "DATOS/COMPROBANTE.TXT", "sale de la carpeta de trabajo"},
+      {"LOG.TXT", "DATOS/COMPROBANTE.TXT", "es el registro de la ejecución"},
   };
   for (const auto& c : kCases) {
     AccountingCompany company;
-    std::ofstream("taken") << "not a folder";
+    std::filesystem::create_directory("DATOS");
+    std::ofstream("DATOS/taken") << "not a folder";
+    std::filesystem::create_symlink("../run.log", "DATOS/LOG.TXT");
     company.SetVariable("CCNOM:RUTA", c.setting);
     const bool left_by_another_run = FileExists(LocalPath(c.setting));
     ASSERT_TRUE(company.Close({"CCNOM"})) << company.log();
-    EXPECT_EQ(*c.file != 0, FileExists(LocalPath(c.file))) << c.setting;
-    EXPECT_EQ(*c.file != 0,
+    EXPECT_EQ(!c.file.empty(), FileExists(LocalPath(c.file))) << c.setting;
+    EXPECT_EQ(!c.file.empty(),
               company.log().find("No se puede escribir el informe") == std::string::npos);
-    EXPECT_EQ(c.refused, company.log().find("sale de la carpeta de trabajo") != std::string::npos);
-    EXPECT_FALSE(c.refused && !left_by_another_run && FileExists(LocalPath(c.setting)))
+    EXPECT_EQ(*c.refused != 0,
+              company.log().find(" La ruta del informe de comprobantes ") != std::string::npos)
+        << c.setting;
+    EXPECT_THAT(company.log(), AllOf(HasSubstr(c.refused), HasSubstr("Para EL CIERRE")));
+    EXPECT_FALSE(*c.refused != 0 && !left_by_another_run && FileExists(LocalPath(c.setting)))
         << c.setting;
   }
 }

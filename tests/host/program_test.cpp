@@ -119,5 +119,37 @@ TEST_F(ProgramTest, RunsOneClosingOnAFileAtATime) {
   EXPECT_THAT(run.output, HasSubstr("Otro cierre"));
 }
 
+TEST(ProgramReport, NeverNamesTheDatabaseOneOfItsFilesOrTheLog) {
+  const std::string settle = "settle --db a.db --settlement 1";
+  const struct {
+    std::string arguments;
+    const char* setting;
+    const char* refused;  // Or "" where the report is written.
+    const char* log = "a.db.log";
+  } kCases[] = {
+      {kClose, "./a.db", ""},
+      {kClose + " --log DATOS/run.log", "run.log", "es el registro", "DATOS/run.log"},
+      {settle, "./a.db", "es un archivo de la base de datos"},
+      {settle, ".\\a.db-shm", "es un archivo de la base de datos"},
+      {settle, "./a.db.log", "es el registro"},
+  };
+  for (const auto& c : kCases) {
+    const ScratchFolder folder;
+    ASSERT_EQ(RunKevo("sample --db a.db --employees 2").status, 0);
+    ASSERT_TRUE((*OpenDatabase(DatabaseName("a.db")))
+                    ->Execute(Sql("INSERT INTO VSV (VARIABLE, VALOR) VALUES ('CCNOM:RUTA', ?)",
+                                  c.setting)));
+    const ProgramRun run = RunKevo(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.setting << "\n" << run.output;
+    const Result<std::unique_ptr<Database>> db = OpenDatabase(DatabaseName("a.db"));
+    EXPECT_TRUE(db && (*db)->CountRows(Emp::table()) > 0) << c.setting;
+    const Lines log = ReadLines(c.log);
+    EXPECT_THAT(log, Not(IsEmpty())) << c.setting;
+    const auto refusal =
+        AllOf(HasSubstr(" La ruta del informe de comprobantes "), HasSubstr(c.refused));
+    EXPECT_THAT(log, Contains(refusal).Times(*c.refused != 0 ? 1 : 0)) << c.setting;
+  }
+}
+
 }  // namespace
 }  // namespace kevo

@@ -229,13 +229,14 @@ TEST(SettlementTest, WritesItsReportInsideTheWorkingFolder) {
   }
 }
 
-TEST(SettlementTest, WritesABareReportNameInDatosAsTheClosingsDo) {
+TEST(SettlementTest, TakesTheReportsNameAsItStandsInTheWorkingFolder) {
   Leaver company(kAccounted);
   company.AddEverything();
   company.SetVariable("CCNOM:RUTA", "COMPROBANTE.TXT");
   ASSERT_TRUE(company.Settle()) << company.log();
-  EXPECT_THAT(company.report(), HasSubstr("SE GENERA COMPROBANTE"));
-  EXPECT_FALSE(FileExists(LocalPath("COMPROBANTE.TXT")));
+  EXPECT_THAT(ReadLines("COMPROBANTE.TXT"),
+              Contains(testing::StartsWith("        SE GENERA COMPROBANTE")));
+  EXPECT_FALSE(FileExists(LocalPath("DATOS/COMPROBANTE.TXT")));
 }
 
 TEST(SettlementTest, TheEntryLeavesACallersTransactionOpenAndLendsOneToOthers) {

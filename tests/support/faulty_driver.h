@@ -35,6 +35,7 @@ class FaultyDriver final : public Driver {
 
   Status Run(const Statement& statement, Reply& reply) override;
   bool lost() const override { return struck_ && persistence_ == kConnectionLost; }
+  std::vector<std::filesystem::path> Files() const override { return real_->Files(); }
   Result<std::vector<std::string>> TableNames() override { return real_->TableNames(); }
   Status CreateTable(const Table& table) override { return real_->CreateTable(table); }
   void Register(std::string_view name, StoredProcedure procedure) override {

@@ -15,9 +15,10 @@ bool ClimbsOut(std::string_view part) {
   return std::ranges::count(part, '.') >= 2 && part.find_first_not_of(". ") == part.npos;
 }
 
-// Neither from the root or a drive, nor up out of the working folder, by either kind of slash.
+// Neither from the root, nor up out of the working folder by either kind of slash, nor with a
+// colon, which names a drive or another stream of a file where the application is at home.
 bool StaysInWorkingFolder(std::string_view path) {
-  if (path.starts_with('/') || path.starts_with('\\') || path.find(':') == 1) return false;
+  if (path.starts_with('/') || path.starts_with('\\') || path.find(':') != path.npos) return false;
   for (std::size_t begin = 0; begin <= path.size();) {
     const std::size_t end = std::min(path.find_first_of("\\/", begin), path.size());
     if (ClimbsOut(path.substr(begin, end - begin))) return false;
@@ -47,15 +48,18 @@ void VoucherNotice::Announce(Session& session) const {
                  " CONTINUAR");
 }
 
-void VoucherReport::Recreate(std::string_view name) {
-  const bool has_folder = name.find_first_of("\\/") != std::string_view::npos;
-  session_.glo.OUPUT = Concat(has_folder ? "" : ".\\DATOS\\", name);
-  if (!StaysInWorkingFolder(session_.glo.OUPUT)) {
-    session_.Log(" La ruta del informe de comprobantes ", session_.glo.OUPUT,
-                 " sale de la carpeta de trabajo; se usa ", kDefaultPath);
-    session_.glo.OUPUT = kDefaultPath;
+void VoucherReport::RecreateAt(std::string_view path) {
+  std::string chosen(path);
+  if (const Status usable = CheckPath(chosen); usable.failed()) {
+    session_.Log(" La ruta del informe de comprobantes ", chosen, " ", usable.detail(), "; se usa ",
+                 kDefaultPath);
+    chosen = kDefaultPath;
   }
-  NoteOutcome(file_.emplace(LocalPath(session_.glo.OUPUT), kLineWidth).Recreate());
+  if (chosen == kDefaultPath && CheckPath(chosen).failed()) chosen.clear();
+  session_.glo.OUPUT = chosen;
+  file_.reset();
+  if (!chosen.empty()) file_.emplace(LocalPath(chosen), kLineWidth);
+  NoteOutcome(file_ && file_->Recreate());
 }
 
 void VoucherReport::AddLine(std::string_view line) {
@@ -75,6 +79,11 @@ void VoucherReport::ShowVoucherReport() {
   if (file_) file_->Close();
   session_.glo.INPUT = session_.glo.OUPUT;
   if (session_.interactive()) OpenWithShell(session_.screen, path);
+}
+
+Status VoucherReport::CheckPath(std::string_view path) const {
+  if (!StaysInWorkingFolder(path)) return Status::Error("sale de la carpeta de trabajo");
+  return CheckLogFile(session_.db, LocalPath(path), session_.rru.path());
 }
 
 void VoucherReport::NoteOutcome(bool written) {

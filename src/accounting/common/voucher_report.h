@@ -28,10 +28,14 @@ class VoucherReport {
  public:
   explicit VoucherReport(Session& session) : session_(session) {}
 
-  // Starts the file anew and names it in GLO:OUPUT. A bare name goes in the folder DATOS, and a
-  // path with a folder is taken as it stands. One that is absolute or leads out of the working
-  // folder is said in the run log, and the file is ".\DATOS\COMPROBANTE.TXT" instead.
-  void Recreate(std::string_view name);
+  // Starts the file anew and names it in GLO:OUPUT: a closing's report is `name` in the folder
+  // DATOS.
+  void Recreate(std::string_view name) { RecreateAt(Concat(".\\DATOS\\", name)); }
+  // The same for a path taken as it stands, as a settlement's report is. One that is absolute,
+  // leads out of the working folder, or names a file of the database or the run log is said in the
+  // run log, and the file is ".\DATOS\COMPROBANTE.TXT" instead; where that is one of those as
+  // well, there is no report.
+  void RecreateAt(std::string_view path);
 
   void AddLine(std::string_view line);
   void AddFinding(std::string_view text) { AddLine(Concat(Blanks(8), text)); }
@@ -42,6 +46,8 @@ class VoucherReport {
   void ShowVoucherReport();
 
  private:
+  // Why the run may not write its report at `path`, if it may not.
+  Status CheckPath(std::string_view path) const;
   void NoteOutcome(bool written);
 
   Session& session_;

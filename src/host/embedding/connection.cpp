@@ -17,12 +17,6 @@ struct Connection {
   std::vector<std::string> tables;
 };
 
-// Absolute, with links followed as far as the path exists.
-std::filesystem::path FullPath(const std::filesystem::path& path) {
-  std::error_code ignored;
-  return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
-}
-
 Status Refusal(const DatabaseName& name, std::string_view reason, std::string_view detail = "") {
   return Status::Error(Concat("La base de datos ", name.shown(), " ", reason, detail));
 }
@@ -51,23 +45,6 @@ Result<Connection> Connect(const DatabaseName& name, IfMissing if_missing) {
 }
 
 }  // namespace
-
-Status CheckLogFile(const DatabaseName& database, const std::filesystem::path& log) {
-  if (!database.is_file()) return {};
-  const std::filesystem::path given = FullPath(log);
-  const std::filesystem::path file = FullPath(LocalPath(database.shown()));
-  for (const std::string_view companion : {"", "-wal", "-shm", "-journal"}) {
-    const std::filesystem::path kept = std::filesystem::path(file) += companion;
-    // Case and trailing blanks name the same file where the application is at home.
-    std::error_code ignored;
-    if (SameWord(given.string(), kept.string()) ||
-        std::filesystem::equivalent(given, kept, ignored)) {
-      return Status::Error(Concat("No se puede escribir el registro ", log.string(),
-                                  ": es un archivo de la base de datos"));
-    }
-  }
-  return {};
-}
 
 Result<std::unique_ptr<Database>> OpenDatabase(const DatabaseName& name) {
   Result<Connection> connection = Connect(name, IfMissing::kFail);

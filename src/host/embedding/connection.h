@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,10 +22,6 @@ class DatabaseName {
 
   std::string name_;
 };
-
-// Fails unless `log` may hold the run log of a session on `database`: it may be neither a SQLite
-// database nor one of the files that SQLite keeps beside it, and deletes at will.
-Status CheckLogFile(const DatabaseName& database, const std::filesystem::path& log);
 
 // Both fail with a sentence for the user in the status's detail, and change nothing when they do.
 

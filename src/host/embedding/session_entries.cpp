@@ -15,11 +15,12 @@ std::string_view OrEmpty(const char* text) { return text == nullptr ? "" : text;
 
 int Open(const DatabaseName& name, const std::filesystem::path& log_file) {
   hosted.reset();
-  if (const Status usable = CheckLogFile(name, log_file); usable.failed()) {
-    return Refuse(usable.detail());
-  }
   Result<std::unique_ptr<Database>> db = OpenDatabase(name);
   if (!db) return Refuse(db.status().detail());
+  if (const Status usable = CheckLogFile(**db, log_file); usable.failed()) {
+    return Refuse(
+        Concat("No se puede escribir el registro ", log_file.string(), ": ", usable.detail()));
+  }
   if (hosted.emplace(std::move(*db), no_screen, log_file).session().rru.Open()) return 1;
   hosted.reset();
   return Refuse(Concat("No se puede escribir el registro ", log_file.string()));

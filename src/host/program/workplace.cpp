@@ -83,8 +83,9 @@ ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
     return Complain(kRefused, Concat("Otro cierre o liquidación está usando ", name.shown()));
   }
   TextFile& log = hosted_.emplace(std::move(*db), screen, LogFile(options, name)).session().rru;
-  if (const Status usable = CheckLogFile(name, log.path()); usable.failed()) {
-    return Complain(kUnusable, usable.detail());
+  if (const Status usable = CheckLogFile(session().db, log.path()); usable.failed()) {
+    return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string(),
+                                      ": ", usable.detail()));
   }
   if (!log.Open()) {
     return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string()));

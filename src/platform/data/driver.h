@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -55,6 +56,9 @@ class Driver {
 
   // Whether the connection is gone for good, so that every statement from now on fails.
   virtual bool lost() const { return false; }
+
+  // The files that hold the database, which nothing else may write; none on a server.
+  virtual std::vector<std::filesystem::path> Files() const { return {}; }
 
   virtual Result<std::vector<std::string>> TableNames() = 0;
   virtual Status CreateTable(const Table& table) = 0;

@@ -123,6 +123,12 @@ Status SqliteConnection::Open(const std::filesystem::path& file, bool create) {
   return added == SQLITE_OK ? RunNative(kSettings) : LastError();
 }
 
+std::filesystem::path SqliteConnection::file() const {
+  const char* name = sqlite3_db_filename(handle_.get(), "main");
+  if (name == nullptr) return {};
+  return std::u8string_view(reinterpret_cast<const char8_t*>(name));
+}
+
 Status SqliteConnection::Run(const Statement& statement, Reply& reply) {
   const Result<Prepared*> prepared = Prepare(statement.text);
   if (!prepared) return prepared.status();

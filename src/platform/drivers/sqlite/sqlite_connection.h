@@ -27,6 +27,8 @@ class SqliteConnection {
   Status RunNative(const std::string& statements);
 
   bool in_transaction() const;
+  // The database's file, absolute; empty for one in memory.
+  std::filesystem::path file() const;
   ProcedureRegistry& procedures() { return procedures_; }
 
  private:

@@ -35,6 +35,17 @@ class SqliteDriver final : public Driver {
     return dropped() ? Dropped() : Noted(connection_.Run(statement, reply));
   }
 
+  // Beside the file, SQLite keeps the files of its journal while it is open.
+  std::vector<std::filesystem::path> Files() const override {
+    const std::filesystem::path file = connection_.file();
+    if (file.empty()) return {};
+    std::vector<std::filesystem::path> files;
+    for (const std::string_view companion : {"", "-wal", "-shm", "-journal"}) {
+      files.push_back(std::filesystem::path(file) += companion);
+    }
+    return files;
+  }
+
   Result<std::vector<std::string>> TableNames() override {
     Reply reply;
     const Cell table[] = {ToCell("table")};
