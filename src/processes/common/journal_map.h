@@ -172,9 +172,12 @@ class JournalMap {
   template <typename... Fields>
   explicit JournalMap(std::string_view tag, const Fields&... fields)
       : tag_(tag), fields_{JournalField<Row>(fields)...} {}
-  // Another tag for entries that keep the same members.
-  JournalMap(std::string_view tag, const JournalMap& same_fields)
-      : tag_(tag), fields_(same_fields.fields_) {}
+  // Another tag for entries that keep the same members, and these besides.
+  template <typename... Fields>
+  JournalMap(std::string_view tag, const JournalMap& same_fields, const Fields&... more)
+      : tag_(tag), fields_(same_fields.fields_) {
+    (fields_.push_back(JournalField<Row>(more)), ...);
+  }
 
   std::string_view tag() const { return tag_; }
   bool Tags(const Pcid& entry) const { return HasTag(entry, tag_); }

@@ -10,10 +10,30 @@ namespace {
 constexpr std::string_view kStateUnchanged = "X";
 constexpr std::string_view kHoldsMoneyDates = "1";
 
+// What every entry of a vacation row says of the row, whose history's entries say it too.
+const JournalMap<Vac> kVacation{
+    "",
+    Notes(&Vac::EMPLEADO, &Pcid::EMPLEADO),
+    Notes(&Vac::ANO, &Pcid::ANOVAC),
+    Notes(&Vac::CNS, &Pcid::CNS),
+    Notes(&Vac::NROCONTRATO, &Pcid::NROCONTRATO),
+};
+
+// The row's number, which a row not yet numbered leaves blank.
+void KeepNumber(const Vac& vacation, Pcid& entry) {
+  if (vacation.CNSVAC != 0) entry.CNSDEMODULO = Concat(vacation.CNSVAC);
+}
+void GiveBackNumber(const Pcid& entry, Vac& vacation) {
+  vacation.CNSVAC = ToInt(entry.CNSDEMODULO);
+}
+const JournalField<Vac> kNumber(KeepNumber, GiveBackNumber, Kept::kNotes);
+
 // Each day count is kept exact in a field that these tags have no other use for, and in whole days
 // in the field of its name.
 const JournalMap<Vac> kMoney{
     kMoneyTag,
+    kVacation,
+    kNumber,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
     NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::DIAS_DINERO, &Pcid::ACUM_SEG),
@@ -26,6 +46,8 @@ const JournalMap<Vac> kMoney{
 
 const JournalMap<Vac> kDays{
     kDaysTag,
+    kVacation,
+    kNumber,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
     NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::ESTADO, &Pcid::ESTADO),
@@ -35,6 +57,8 @@ const JournalMap<Vac> kDays{
 
 const JournalMap<Vac> kSuspension{
     kSuspensionTag,
+    kVacation,
+    kNumber,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
     NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::DIAS_SUSP, &Pcid::ACUM_IM),
@@ -45,6 +69,8 @@ const JournalMap<Vac> kSuspension{
 // The state comes back unless the change left it as it was.
 const JournalMap<Vac> kTotals{
     kTotalsTag,
+    kVacation,
+    kNumber,
     Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
     NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T),
     Saves(&Vac::DIAS_DINERO, &Pcid::ACUM_SEG),
@@ -75,19 +101,9 @@ const Change& ChangeBy(const JournalMap<Vac>& journal) {
                             [](const Change& change) { return &change.journal; });
 }
 
-Pcid EntryAbout(std::string_view tag, const Vac& vacation) {
-  Pcid entry = Tagged(tag);
-  entry.EMPLEADO = vacation.EMPLEADO;
-  entry.ANOVAC = vacation.ANO;
-  entry.CNS = vacation.CNS;
-  entry.NROCONTRATO = vacation.NROCONTRATO;
-  return entry;
-}
-
 Pcid EntryFor(const JournalMap<Vac>& journal, const Vac& vacation) {
   const Change& change = ChangeBy(journal);
-  Pcid about = EntryAbout(journal.tag(), vacation);
-  if (vacation.CNSVAC != 0) about.CNSDEMODULO = Concat(vacation.CNSVAC);
+  Pcid about;
   about.F1 = vacation.*change.first;
   about.F2 = vacation.*change.last;
   return journal.EntryFor(vacation, std::move(about));
@@ -103,7 +119,7 @@ const Change* ChangeUndone(const Pcid& entry, const Vac& vacation) {
   return nullptr;
 }
 
-// Beside what EntryAbout says of the vacation.
+// Beside what kVacation says of the vacation.
 const JournalMap<Hva> kAddHistory{
     kAddHistoryTag,
     Notes(&Hva::CNS, &Pcid::CNS),
@@ -150,11 +166,11 @@ Pcid CreationEntry(const Vac& vacation) {
 }
 
 Pcid AddHistoryEntry(const Vac& vacation, const Hva& history) {
-  return kAddHistory.EntryFor(history, EntryAbout(kAddHistoryTag, vacation));
+  return kAddHistory.EntryFor(history, kVacation.EntryFor(vacation));
 }
 
 Pcid PutHistoryEntry(const Vac& vacation, const Hva& history) {
-  return kPutHistory.EntryFor(history, EntryAbout(kPutHistoryTag, vacation));
+  return kPutHistory.EntryFor(history, kVacation.EntryFor(vacation));
 }
 
 std::optional<Vac> Restored(Vac vacation, const Pcid& entry) {
