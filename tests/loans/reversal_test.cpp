@@ -10,10 +10,13 @@ void AddEveryKindOfChange(LoanCompany& company, std::string_view p96_type) {
   company.Pay("K", 95, {{"CPTO_ASOC", "A"}});
   company.Pay("K", 70, {{"CPTO_ASOC", "A"}});
   company.Pay("I", 3);
+  company.Pay("KC", 4);
 
   company.AddLoan(0, {{"N_PRESTAMO", "PAID"}, {"REFERENCIA", "R7"}, {"DETALLE", Null()}});
   company.AddInstalment(
       "001", 5, {{"N_PRESTAMO", "PAID"}, {"CADA_D", 15}, {"TP_CES", Null()}, {"TP_CPTO", "P"}});
+  company.AddInstalment("002", 6,
+                        {{"N_PRESTAMO", "PAID"}, {"FECHA_COBRO", "2026-11-20"}, {"TP_CES", "S"}});
 
   company.AddEmployee("E2", {{"TIPO_NOM", "X"}, {"CLASE_NOM", "X"}});
   company.Add<Fpf>({});
@@ -33,10 +36,16 @@ void AddLedgerRows(LoanCompany& company) {
   Pcd pcd;
   pcd.N_PRESTAMO = "L1";
   company.Add(period, pcd);
+  // Amounts of more than two places, which the closing rounds.
   P96 p96;
   p96.N_PRESTAMO = "V1";
   p96.REL_SINDICAL = p96.CLASE_PRE = "ZZ";
+  p96.SLDINIPRE = 400.125;
+  p96.SLDINIINT = 2.255;
+  p96.VLR_DBT = 500.333;
+  p96.CRG_INT = 1.111;
   company.Add(period, p96);
+  company.Execute(Sql("UPDATE P96 SET VLR_INT = 0.555"));
 }
 
 TEST(LoanReversal, GivesBackEveryTableInEitherOrderOfThePolicies) {
@@ -88,7 +97,8 @@ TEST(LoanReversal, LeavesRowsThatHaveComeOrGoneSinceTheClosing) {
   company.AddInstalment("001", 77, {{"N_PRESTAMO", "PAID"}});
   ASSERT_TRUE(company.Reverse({"CPRES"}));
   EXPECT_EQ(company.Only<Msp>().MONTO, 77);
-  EXPECT_THAT(company.Plan(), ElementsAre("001 0/77"));
+  // The new loan's instalment stays, and the deleted one that nothing has replaced comes back.
+  EXPECT_THAT(company.Plan(), ElementsAre("001 0/77", "002 0/6"));
   EXPECT_THAT(company.log(), HasSubstr("ERROR REVERSANDO PCD L1 ANO MES PERIODO 20261201\n"));
 }
 
