@@ -294,6 +294,7 @@ TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {
                     {"TIPO2", "B"},
                     {"REFERENCIA", "R"},
                     {"PORCENTAJE", 12.5}});
+  company.Add<Ogr>({{"AGRUPACION", "TMP"}, {"OFICIO", "E1"}, {"DATO", "D2"}, {"TIPO", "A"}});
   company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CACUM"});
 }
