@@ -61,6 +61,16 @@ TEST_F(HoursStatistics, AGroupingWithoutConceptsFailsAndDeletesNothing) {
   EXPECT_EQ(company.Only<Hhe>().INDICE, "Viejo");
 }
 
+// Numbered past what their column holds, the rows could be taken for one another.
+TEST_F(HoursStatistics, FailRatherThanNumberARowPastItsColumn) {
+  AddKinds({"Depto", "ClaseNomina"});
+  company.Add<Hhe>({{"ID", 2147483647}, {"ANO", "2026"}, {"MES", "11"}});
+  EXPECT_FALSE(company.Close({"CHHE"}));
+  EXPECT_THAT(company.log(), HasSubstr("Valor no válido en ID: 2147483648"));
+  EXPECT_EQ(*company.db.WholeScalar(Sql("SELECT COUNT(*) FROM HHE WHERE ID > 2147483647")), 0);
+  EXPECT_FALSE(company.period_closed());
+}
+
 TEST_F(HoursStatistics, AreNeverLeftHalfBuiltByASatisfactoryClosing) {
   AddKinds({"Depto"});
   company.faults.CommitEachStatement();

@@ -62,6 +62,26 @@ Result<int> Database::Execute(const Sql& sql, const Table& through) {
   return Count(std::move(status));
 }
 
+Result<int> Database::ExecuteNumbered(const Sql& insert, const Table& table) {
+  const Column& number = *table.row_number();
+  const Identifier column = Identifier::From(number.name).value();
+  const Identifier name = Identifier::From(table.name).value();
+  const Sql highest("SELECT MAX(?) FROM ?", column, name);
+  const Result<int> before = WholeScalar(highest);
+  if (before.failed()) return before.status();
+  const Result<int> added = Execute(insert, table);
+  if (added.failed()) return added;
+  const Result<Wdum> last = Select<Wdum>(highest).First();
+  if (last.failed()) return last.status();
+  Status fits = number.CheckFits(ToCell(last->C1));
+  if (fits.ok()) return added;
+  const Sql added_rows("DELETE FROM ? WHERE ? > ?", name, column, *before);
+  Reply reply;
+  Send(added_rows.text(), added_rows, reply).Unreported();
+  fits.Locate(table.name, insert.ToString());
+  return Count(std::move(fits));
+}
+
 Status Database::ExecuteOptional(const Sql& sql) {
   const int before = failures_;
   Status status = Execute(sql).status();

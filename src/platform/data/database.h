@@ -71,6 +71,10 @@ class Database {
   // WDUM, unless it is given.
   Result<int> Execute(const Sql& sql);
   Result<int> Execute(const Sql& sql, const Table& through);
+  // An INSERT ... SELECT that lets the database number the rows it adds to `table`. When one gets a
+  // number that the column cannot hold, the rows it added are taken out again and it fails, as
+  // Insert does.
+  Result<int> ExecuteNumbered(const Sql& insert, const Table& table);
   // For the few statements that may fail without spoiling the run: the failure is not counted.
   Status ExecuteOptional(const Sql& sql);
 

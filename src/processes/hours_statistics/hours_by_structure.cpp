@@ -101,7 +101,8 @@ void HoursByStructure::InsertSums(const Structure& structure) {
       " ? GROUP BY MLQ.ANO,MLQ.MES,MLQ.?",
       structure.INDICE, structure.VAR, Upper(process_.session().glo.CIAUSR), movements_,
       structure.VAR);
-  process_.Execute(insert, kStopsWithStatement);
+  process_.CheckStatement(process_.db().ExecuteNumbered(insert, Hhe::table()).status(), insert,
+                          kStopsWithStatement);
   process_.Trace("Creando Cola QTRC ", insert, " Loc:var ", structure.VAR.str());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/drivers/odbc/odbc_connection.h"
 
+#include <charconv>
+
 #include "platform/drivers/odbc/passwords.h"
 #include "platform/drivers/odbc/utf16.h"
 #include "platform/runtime/format.h"
@@ -80,7 +82,12 @@ Result<OdbcStatement*> OdbcConnection::Prepared(const Statement& statement) {
 Status OdbcConnection::ReadRowNumber(Reply& reply) {
   const auto selected = reply.rows() > 0 ? reply.Texts() : RunNative(engine_->last_row_number);
   if (selected.failed()) return selected.status();
-  reply.row_number = selected->empty() ? 0 : ToInt(selected->front());
+  // As the server gave it, so that a number beyond its column is refused rather than held to it.
+  reply.row_number = 0;
+  if (!selected->empty()) {
+    const std::string& text = selected->front();
+    std::from_chars(text.data(), text.data() + text.size(), reply.row_number);
+  }
   return reply.row_number > 0 ? Status() : Status::Error("El servidor no numeró la fila");
 }
 
