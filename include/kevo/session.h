@@ -11,7 +11,10 @@
 extern "C" {
 #endif
 
-/* `database` is a SQLite file, or "odbc:" and a connection string. Replaces an earlier session. */
+/* `database` is a SQLite file, or "odbc:" and a connection string. Replaces an earlier session.
+ * Neither opens nor closes a session while another of the library's functions runs on the thread,
+ * as when the host's error handler is called from inside one: both refuse, and kevo_last_error()
+ * says why. */
 int kevo_open_session(const char* database, const char* log_file);
 void kevo_close_session(void);
 

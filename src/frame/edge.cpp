@@ -10,6 +10,10 @@ thread_local std::string last_error;
 // Where the reason could not be kept, as when memory ran out.
 thread_local const char* fixed_error = nullptr;
 
+thread_local int entries_running = 0;
+// Entries are named by literals, which outlive every call.
+thread_local std::string_view outermost_entry;
+
 std::string WhatWasThrown() {
   try {
     throw;
@@ -35,6 +39,14 @@ Session* SessionOfEntry() {
   if (session == nullptr) Refuse("No hay una sesión abierta");
   return session;
 }
+
+RunningEntry::RunningEntry(std::string_view entry) noexcept {
+  if (entries_running++ == 0) outermost_entry = entry;
+}
+
+RunningEntry::~RunningEntry() { --entries_running; }
+
+std::string_view RunningEntry::Outer() { return entries_running > 1 ? outermost_entry : ""; }
 
 void Caught(std::string_view entry, bool held_transaction) noexcept {
   try {

@@ -21,6 +21,19 @@ int Refuse(std::string_view reason);
 // The calling thread's session; null when it has none, which LastError then says.
 Session* SessionOfEntry();
 
+// While it lives, an entry runs on the calling thread.
+class RunningEntry {
+ public:
+  explicit RunningEntry(std::string_view entry) noexcept;
+  ~RunningEntry();
+  RunningEntry(const RunningEntry&) = delete;
+  RunningEntry& operator=(const RunningEntry&) = delete;
+
+  // The outermost entry that runs on the calling thread besides the innermost, which the host
+  // called from inside it, as its error handler is; empty when there is none.
+  static std::string_view Outer();
+};
+
 // What the edge does with the exception being handled.
 void Caught(std::string_view entry, bool held_transaction) noexcept;
 
@@ -28,6 +41,7 @@ void Caught(std::string_view entry, bool held_transaction) noexcept;
 // value-initialised result: 0, or null.
 template <typename Work>
 auto AtTheEdge(std::string_view entry, Work work) noexcept -> decltype(work()) {
+  const RunningEntry running(entry);
   const Session* session = SessionScope::Current();
   const bool held_transaction = session != nullptr && session->db.in_transaction();
   try {

@@ -4,6 +4,7 @@
 #include "host/embedding/connection.h"
 #include "kevo/kevo.h"
 #include "kevo/session.h"
+#include "tests/support/program.h"
 #include "tests/support/test_company.h"
 
 namespace kevo {
@@ -124,6 +125,54 @@ TEST(Entries, TheLogIsNeitherTheDatabaseNorOneOfItsFiles) {
   }
   EXPECT_TRUE(kevo_open_session("a.db", "a.db.log")) << kevo_last_error();
   kevo_close_session();
+}
+
+// The host's error handler, which tries to end the session under the entry that calls it.
+struct Reentry {
+  int calls = 0;
+  std::string closing;  // What kevo_last_error() said after each.
+  int opened = -1;
+  std::string opening;
+};
+
+void EndTheSession(void* context, const char* /*procedure*/, const char* /*message*/) {
+  Reentry& heard = *static_cast<Reentry*>(context);
+  if (heard.calls++ > 0) return;
+  kevo_close_session();
+  heard.closing = kevo_last_error();
+  heard.opened = kevo_open_session("a.db", "b.log");
+  heard.opening = kevo_last_error();
+}
+
+TEST(Entries, AnErrorHandlerCannotTakeTheSessionFromTheEntryThatCallsIt) {
+  const ScratchFolder folder;
+  ASSERT_EQ(RunKevo("sample --db a.db --employees 2").status, 0);
+  ASSERT_TRUE((*OpenDatabase(DatabaseName("a.db")))
+                  ->Execute(Sql("UPDATE MLQ SET CONCEPTO = '1001X' "
+                                "WHERE CNSMLQ = (SELECT MIN(CNSMLQ) FROM MLQ)")));
+  Reentry heard;
+  const KevoErrorHandler handler = {EndTheSession, &heard};
+  KEVO_INIT(&handler, nullptr);  // No other test of this program starts the library.
+  ASSERT_TRUE(kevo_open_session("a.db", "a.db.log")) << kevo_last_error();
+  for (const auto& [name, value] : {std::pair{"GLO:CIAUSR", "01"},
+                                    {"GLO:USUARIO", "ana"},
+                                    {"ZUL:PROCESO_WEB", "Qweb.exe"},
+                                    {"ZUL:FILTRADO", "('CACUM')"}}) {
+    ASSERT_TRUE(kevo_set(name, value)) << name;
+  }
+
+  LIQ2601("Q   M   202612012026120");
+  EXPECT_GT(heard.calls, 0);
+  EXPECT_EQ(heard.closing, "No se puede abrir ni cerrar la sesión mientras corre LIQ2601");
+  EXPECT_EQ(heard.opened, 0);
+  EXPECT_EQ(heard.opening, heard.closing);
+  // The session is the one that ran the closing.
+  EXPECT_FALSE(kevo_closing_satisfactory());
+  EXPECT_GT(kevo_failures(), 0);
+  EXPECT_FALSE(FileExists("b.log"));
+
+  kevo_close_session();
+  EXPECT_EQ(kevo_failures(), -1);
 }
 
 }  // namespace

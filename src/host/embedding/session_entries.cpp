@@ -13,7 +13,16 @@ thread_local Screen no_screen;
 thread_local std::optional<HostedSession> hosted;
 std::string_view OrEmpty(const char* text) { return text == nullptr ? "" : text; }
 
+// The host's error handler is called from inside the entry that failed, which goes on with its
+// session afterwards.
+bool RefusedUnderAnEntry() {
+  if (RunningEntry::Outer().empty()) return false;
+  Refuse(Concat("No se puede abrir ni cerrar la sesión mientras corre ", RunningEntry::Outer()));
+  return true;
+}
+
 int Open(const DatabaseName& name, const std::filesystem::path& log_file) {
+  if (RefusedUnderAnEntry()) return 0;
   hosted.reset();
   Result<std::unique_ptr<Database>> db = OpenDatabase(name);
   if (!db) return Refuse(db.status().detail());
@@ -121,7 +130,9 @@ int kevo_open_session(const char* database, const char* log_file) {
 }
 
 void kevo_close_session() {
-  kevo::AtTheEdge("kevo_close_session", [] { kevo::hosted.reset(); });
+  kevo::AtTheEdge("kevo_close_session", [] {
+    if (!kevo::RefusedUnderAnEntry()) kevo::hosted.reset();
+  });
 }
 
 int kevo_set(const char* name, const char* value) {
