@@ -19,6 +19,13 @@ std::optional<int> ReadDigits(std::string_view text) {
   return value;
 }
 
+// What may follow the day: a time of day, and nothing else. "0044-03-15 BC" is no year 44.
+bool IsTimeOfDay(std::string_view rest) {
+  if (rest.empty()) return true;
+  return (rest[0] == ' ' || rest[0] == 'T') &&
+         rest.find_first_not_of("0123456789:.+-", 1) == std::string_view::npos;
+}
+
 }  // namespace
 
 Date::Date(int year, int month, int day) {
@@ -36,7 +43,7 @@ Date Date::FromNumber(std::int64_t number) {
 std::optional<Date> Date::FromIso(std::string_view text) {
   if (Clip(text).empty()) return Date();
   if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  if (text.size() > 10 && text[10] != ' ' && text[10] != 'T') return std::nullopt;
+  if (!IsTimeOfDay(Clip(text.substr(10)))) return std::nullopt;
   const auto year = ReadDigits(text.substr(0, 4));
   const auto month = ReadDigits(text.substr(5, 2));
   const auto day = ReadDigits(text.substr(8, 2));

@@ -102,6 +102,18 @@ TEST_P(DriverTest, AValueThatMakesNoSenseIsAFailureNotAZero) {
   EXPECT_EQ(db.failures(), 2);
 }
 
+// Dates that the server keeps and that no day of the application is.
+TEST_P(DriverTest, ADateBeyondTheRangeOfDaysIsAFailureNotAnotherDay) {
+  for (const char* date : {"infinity", "-infinity", "10000-01-01"}) {
+    SCOPED_TRACE(date);
+    company.Execute(Sql("DELETE FROM CPR"));
+    company.Execute(Sql("INSERT INTO CPR (F_FIN) VALUES (?)", date));
+    EXPECT_TRUE(db.Select<Cpr>(Sql("SELECT * FROM CPR")).failed());
+    EXPECT_THAT(db.last_failure().detail(), HasSubstr("Valor no válido en F_FIN: "));
+  }
+  EXPECT_EQ(db.failures(), 3);
+}
+
 TEST_P(DriverTest, ATextWiderThanItsColumnIsAFailureNotCut) {
   company.Execute(Sql("INSERT INTO CPT (CONCEPTO, DESCRIPCION) VALUES ('1001X', 'Sueldo')"));
   // A list read through the scalar table takes the text as it is.

@@ -27,7 +27,9 @@ TEST(Date, RunsOnPastTheEndOfAMonthAndRefusesImpossibleTexts) {
   EXPECT_EQ(Date(9999, 12, 31) + 1, Date());
   EXPECT_EQ(Date::FromIso("2026-12-15 00:00:00"), Date(2026, 12, 15));
   EXPECT_EQ(Date::FromIso(""), Date());
-  for (const char* text : {"2026-02-30", "2026-13-01", "15/12/2026", "2026-12-1x", "2026"}) {
+  EXPECT_EQ(Date::FromIso("2026-12-15T10:30:00.000"), Date(2026, 12, 15));
+  for (const char* text : {"2026-02-30", "2026-13-01", "15/12/2026", "2026-12-1x", "2026",
+                           "0044-03-15 BC", "10000-01-01", "infinity", "-infinity"}) {
     EXPECT_FALSE(Date::FromIso(text)) << text;
   }
   EXPECT_EQ(FormatTime(1), "00.00.00");

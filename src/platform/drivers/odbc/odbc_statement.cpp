@@ -49,12 +49,20 @@ SQLRETURN ReadNumber(SQLHSTMT statement, SQLUSMALLINT column, CellBuffer& cells)
   return result;
 }
 
+// As the driver spells it: a date that its struct cannot carry ('infinity', a year past 9999)
+// would come out as another day. One that is no day stays a text, which no date column fits.
 SQLRETURN ReadDate(SQLHSTMT statement, SQLUSMALLINT column, CellBuffer& cells) {
-  SQL_DATE_STRUCT date = {};
+  char spelled[64] = {};
   SQLLEN length = 0;
   const SQLRETURN result =
-      SQLGetData(statement, column, SQL_C_TYPE_DATE, &date, sizeof date, &length);
-  cells.Add(length == SQL_NULL_DATA ? Cell() : ToCell(Date(date.year, date.month, date.day)));
+      SQLGetData(statement, column, SQL_C_CHAR, spelled, sizeof spelled, &length);
+  if (length == SQL_NULL_DATA) {
+    cells.Add(Cell());
+    return result;
+  }
+  const std::string_view text = Clip(spelled);
+  const std::optional<Date> date = Date::FromIso(text);
+  cells.Add(date ? ToCell(*date) : Cell(text));
   return result;
 }
 
