@@ -5,10 +5,17 @@ namespace {
 
 constexpr std::size_t kLogLineWidth = 1500;
 
-// Absolute, with links followed as far as the path exists.
+// Absolute, with every link followed, even one to a file that does not exist yet.
 std::filesystem::path FullPath(const std::filesystem::path& path) {
+  constexpr int kMostLinks = 40;
   std::error_code ignored;
-  return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+  std::filesystem::path full =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+  for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(full, ignored); ++links) {
+    const std::filesystem::path named = std::filesystem::read_symlink(full, ignored);
+    full = std::filesystem::weakly_canonical(full.parent_path() / named, ignored);
+  }
+  return full;
 }
 
 // Case and trailing blanks name the same file where the application is at home.

@@ -108,8 +108,8 @@ struct Session {
 };
 
 // Fails unless a run on `db` may write `file`, which it empties at will: it may be none of the
-// files that hold the database nor, when `file` is the run's report, `log`, its run log. The
-// status says why.
+// files that hold the database nor, when `file` is the run's report, `log`, its run log. A link
+// counts as the file that it names, whether or not that exists yet. The status says why.
 Status CheckLogFile(Database& db, const std::filesystem::path& file,
                     const std::filesystem::path& log = {});
 

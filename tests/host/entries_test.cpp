@@ -82,6 +82,22 @@ TEST(Entries, AKeyOrAValueFromTheHostIsCheckedAndNeverCut) {
   }
   EXPECT_EQ(company.session.emp.EMPLEADO, "");
 
+  const char* const kParts[] = {"Q", "M", "2026", "12", "01"};
+  const struct {
+    const char* table;
+    std::size_t parts;
+    const char* reason;
+  } kCounts[] = {
+      {"CPR", 4, "Llave de CPR: 4 partes en lugar de 5"},
+      {"PCI", 2, "Llave de PCI: 2 partes en lugar de 1"},
+      {"LQE", 0, "Llave de LQE: 0 partes en lugar de 1"},
+  };
+  for (const auto& c : kCounts) {
+    EXPECT_FALSE(kevo_make_current(c.table, kParts, c.parts)) << c.table;
+    EXPECT_THAT(kevo_last_error(), HasSubstr(c.reason));
+  }
+  EXPECT_EQ(kevo_failures(), 0);
+
   const struct {
     const char* name;
     const char* value;
@@ -119,7 +135,10 @@ TEST(Entries, AProcessDoesNotRunWithoutTheAccountingPeriodThatTheHostGave) {
 TEST(Entries, TheLogIsNeitherTheDatabaseNorOneOfItsFiles) {
   const ScratchFolder folder;
   ASSERT_TRUE(CreateDatabase(DatabaseName("a.db")));
-  for (const char* log : {"a.db", "./a.db", "a.db-wal", "a.db-shm", "a.db-journal"}) {
+  std::filesystem::create_symlink("a.db-journal", "to-journal.log");
+  std::filesystem::create_symlink("to-journal.log", "to-link.log");
+  for (const char* log : {"a.db", "./a.db", "a.db-wal", "a.db-shm", "a.db-journal",
+                          "to-journal.log", "to-link.log"}) {
     EXPECT_FALSE(kevo_open_session("a.db", log)) << log;
     EXPECT_THAT(kevo_last_error(), HasSubstr("es un archivo de la base de datos")) << log;
   }

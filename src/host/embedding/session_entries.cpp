@@ -84,7 +84,11 @@ int Set(Session& session, std::string_view name, std::string_view value) {
 
 // A key given by the host is checked as a value read from the table would be, never cut to fit.
 Status CheckKey(const Table& table, std::span<const Cell> key) {
-  for (std::size_t i = 0; i < key.size() && i < table.key.size(); ++i) {
+  if (key.size() != table.key.size()) {
+    return Status::Error(Concat("Llave de ", table.name, ": ", key.size(), " partes en lugar de ",
+                                table.key.size()));
+  }
+  for (std::size_t i = 0; i < key.size(); ++i) {
     const Status fits = table.columns[table.key[i]].CheckFits(key[i]);
     if (fits.failed()) return Status::Error(Concat("Llave de ", table.name, ": ", fits.detail()));
   }
