@@ -62,6 +62,9 @@ void SettleInTransaction(Session& session) {
 
 }  // namespace
 
+// The host finds each entry by its own name, whether or not kevo.h declares it yet.
+extern "C" {
+
 void KEVO_INIT(const KevoErrorHandler* errors, const KevoSettings* settings) {
   kevo::AtTheEdge("KEVO_INIT", [=] { kevo::Module::Loaded().Init(errors, settings); });
 }
@@ -83,3 +86,5 @@ void RIVO_PROCQTX() { InSession("RIVO_PROCQTX", kevo::PROCQTX); }
 #include "frame/processes.def"
 
 void DACA() { InSession("DACA", SettleInTransaction); }
+
+}  // extern "C"

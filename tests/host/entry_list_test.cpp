@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/runtime/system.h"
+
 namespace {
 
 using ::testing::ContainerEq;
@@ -46,6 +48,12 @@ TEST(EntryList, KevoHDeclaresEveryProcessAndTheCHostLooksForEveryDeclaration) {
 
   EXPECT_THAT(declared, IsSupersetOf(Listed()));
   EXPECT_THAT(sought, ContainerEq(declared));
+}
+
+TEST(EntryList, TheLibraryExportsEveryProcessUnderItsOwnName) {
+  for (const std::string& name : Listed()) {
+    EXPECT_NE(kevo::FindExportedSymbol(name), nullptr) << name;
+  }
 }
 
 }  // namespace

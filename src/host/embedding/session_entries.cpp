@@ -126,6 +126,9 @@ auto InSession(std::string_view entry, Work work,
 using kevo::OrEmpty;
 using kevo::Session;
 
+// The host finds each entry by its own name, whether or not session.h declares it.
+extern "C" {
+
 int kevo_open_session(const char* database, const char* log_file) {
   return kevo::AtTheEdge("kevo_open_session", [=] {
     return kevo::Open(kevo::DatabaseName(std::string(OrEmpty(database))),
@@ -179,3 +182,5 @@ int kevo_failures() {
 }
 
 const char* kevo_last_error() { return kevo::LastError(); }
+
+}  // extern "C"
