@@ -1,10 +1,12 @@
 #include "tests/support/program.h"
 
 #include <fstream>
+#include <future>
 
 #include "host/embedding/connection.h"
 #include "platform/runtime/system.h"
 #include "tests/support/test_company.h"
+#include "tests/support/virtual_display.h"
 
 namespace kevo {
 namespace {
@@ -117,6 +119,42 @@ TEST_F(ProgramTest, RunsOneClosingOnAFileAtATime) {
   const ProgramRun run = RunKevo(kClose);
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.output, HasSubstr("Otro cierre"));
+}
+
+// A clerk at the closing window whose closing is refused before anything runs, and another who
+// closes beside it with the same log.
+TEST_F(ProgramTest, AWindowHasItsLogToItselfAndSaysOnLeavingWhyItsClosingWasRefused) {
+  ASSERT_TRUE(db->Execute(
+      Sql("INSERT INTO PCID (PROCESO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, CNSPCID) VALUES"
+          " ('CEMBA', 'Q', 'M', '2026', '12', '01', 'CEMBA')")));
+  ASSERT_TRUE(db->Execute(Sql("UPDATE PCI SET ESTADO = 1 WHERE PROCESO <> 'CEMBA'")));
+  ASSERT_EQ(RunKevo("sample --db b.db --employees 3").status, 0);
+  std::future<ProgramRun> window;
+  const VirtualDisplay display;  // Goes first, and takes the window with it.
+  ASSERT_FALSE(display.name().empty());
+  window = std::async(std::launch::async, [&] {
+    return RunKevo("window --db a.db", "QT_QPA_PLATFORM=xcb DISPLAY=" + display.name());
+  });
+  const std::string closing = "Cierre de Nómina v APP";
+  ASSERT_TRUE(display.Type(closing, "q Tab"));
+
+  const ProgramRun beside =
+      RunKevo("close --db b.db --payroll Q M --period 2026 12 01 --log a.db.log");
+  EXPECT_EQ(beside.status, 1);
+  EXPECT_THAT(beside.output, testing::AllOf(HasSubstr("a.db.log"), HasSubstr("--log")));
+
+  ASSERT_TRUE(display.Type("Nóminas", "Return"));
+  ASSERT_TRUE(display.Type(closing, "Tab Tab Tab Tab Tab space"));
+  ASSERT_TRUE(display.Type("Períodos de Nómina", "Return"));
+  ASSERT_TRUE(display.Type(closing, "alt+c"));
+  ASSERT_TRUE(display.Type("Proceso No Continuado", "Return"));
+  ASSERT_TRUE(display.Type("Proceso de Cierre NO Continuado", "Return"));
+  (void)display.Type("kevo", "Return", 5);  // Where no program shows the log, a message says so.
+  ASSERT_EQ(window.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  const ProgramRun run = window.get();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("  Cierre CEMBA Ya efectuado NO indico Reversion\n"));
+  EXPECT_THAT(run.output, HasSubstr("  Debe revisar Estado o Reversiones de Los Procesos"));
 }
 
 TEST(ProgramReport, NeverNamesTheDatabaseOneOfItsFilesOrTheLog) {

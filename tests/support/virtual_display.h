@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace kevo {
+
+// An X server without a screen, for the kevo program to open its windows in, and a user at its
+// keyboard. It has no window manager, and so no title bars.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // ":N", or empty when the server did not start.
+  const std::string& name() const { return name_; }
+
+  // Waits up to `seconds` for the window titled `title` to have the focus, then presses `keys`
+  // there, written as xdotool writes them: "q Tab alt+c". False when the window never came.
+  bool Type(const std::string& title, const std::string& keys, int seconds = 20) const;
+
+ private:
+  int pid_ = 0;
+  std::string name_;
+};
+
+}  // namespace kevo
