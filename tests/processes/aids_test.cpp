@@ -1,4 +1,5 @@
 #include "tests/support/properties.h"
+#include "tests/support/server_database.h"
 
 namespace kevo {
 namespace {
@@ -49,6 +50,21 @@ TEST(Aids, AccumulateWhatWasPaidUpToTheirAmount) {
     ASSERT_TRUE(company.Close({"CAUXI"})) << company.log();
     EXPECT_EQ(company.Only<Axe>().ACUMULADO, c.after);
     EXPECT_THAT(company.Tags(), ElementsAre(c.tag));
+  }
+}
+
+// SQLite sorts a text above every number, and the server a NaN, so a condition on the amounts in
+// SQL would leave the aid out without a word.
+TEST(Aids, FailOnAnAccumulatedAmountThatIsNoNumber) {
+  for (const bool on_server : {false, true}) {
+    SCOPED_TRACE(on_server ? "server" : "SQLite");
+    const auto server = on_server ? std::make_unique<ServerDatabase>() : nullptr;
+    TestCompany company{TestCompany::kCalendar, server ? server->Connect() : nullptr};
+    AddAid(company, {}, 300);
+    company.Execute(Sql("UPDATE AXE SET ACUMULADO = ?", on_server ? "NaN" : "abc"));
+    EXPECT_FALSE(company.Close({"CAUXI"}));
+    EXPECT_THAT(company.log(), HasSubstr("Valor no válido en ACUMULADO: "));
+    EXPECT_FALSE(company.period_closed());
   }
 }
 

@@ -138,6 +138,20 @@ TEST(SettlementBalancesTest, ClosesWhatRemainsOnceAfterTheLastLine) {
   }
 }
 
+// Compared in SQL, a balance that is no number would be left open without a word.
+TEST(SettlementLoansTest, FailsOnABalanceToCloseThatIsNoNumber) {
+  for (const char* damage :
+       {"UPDATE MSP SET ACUM_PAG = 'abc'", "UPDATE AXE SET ACUMULADO = 'abc'"}) {
+    SCOPED_TRACE(damage);
+    Leaver company({{"DACA:CierraMSP", "S"}, {"DACA:CANC_MSP_AXE", "S"}});
+    company.AddLine("1001", 1000);
+    company.AddLoan("L1", 3);
+    company.Add<Axe>({{"N_AUXILIO", "X1"}, {"EMPLEADO", "E1"}, {"MONTO", 90}});
+    company.Prepare(damage);
+    EXPECT_FALSE(company.Settle());
+  }
+}
+
 TEST(SettlementLoansTest, PaysThePlanInOrderOrRemovesIt) {
   const struct {
     const char* name;

@@ -19,6 +19,10 @@ const JournalMap<Axe> kJournal{
     Notes(&Axe::NROCONTRATO, &Pcid::NROCONTRATO),
 };
 
+// Decided here rather than in SQL, where a value that is no number would sort past every amount
+// and hide the aid; read from the table, such a value fails the process.
+bool IsOpen(const Axe& aid) { return aid.MONTO > 0 && Decimal(aid.ACUMULADO) < aid.MONTO; }
+
 Axe AfterPayment(Axe aid, Decimal paid) {
   aid.ACUMULADO = std::min<Decimal>(aid.ACUMULADO + paid, aid.MONTO).ToDouble();
   return aid;
@@ -33,7 +37,7 @@ class AidClosing : public Process {
 
  private:
   void AccumulateAids();
-  Sql OpenAids() const;
+  Sql AidsOfPayroll() const;
   void AccumulateAid(const Axe& aid);
   Decimal ComputeAidPayment(const Axe& aid, std::string_view concept_code);
   Result<Decimal> ConvertAidCurrency(Decimal paid, std::string_view concept_code);
@@ -60,7 +64,8 @@ void AidClosing::CheckSqlResult(const Status& status, const Sql& sql) {
 
 void AidClosing::AccumulateAids() {
   progress_.Start(db_.CountRows(Axe::table()));
-  for (const Axe& aid : Select<Axe>(OpenAids())) {
+  for (const Axe& aid : Select<Axe>(AidsOfPayroll())) {
+    if (!IsOpen(aid)) continue;
     progress_.Step("Auxilio ", aid.N_AUXILIO);
     Trace("");
     Trace(" EMPLEADO ", aid.EMPLEADO, " TIPO DE AUXILIO ", aid.AUXILIO, " AXE:N_AUXILIO ",
@@ -70,9 +75,9 @@ void AidClosing::AccumulateAids() {
   }
 }
 
-Sql AidClosing::OpenAids() const {
+Sql AidClosing::AidsOfPayroll() const {
   return Sql(
-      "SELECT * FROM AXE,EMP WHERE ? AND AXE.ACUMULADO < AXE.MONTO AND AXE.MONTO > 0?"
+      "SELECT * FROM AXE,EMP WHERE ??"
       " ORDER BY EMP.APELLIDO,AXE.EMPLEADO,AXE.AUXILIO,AXE.N_AUXILIO",
       OfPayrollEmployees("AXE"), OnlyThosePaid());
 }

@@ -13,7 +13,14 @@ void PayAid(Settlement& settlement, const Axe& aid, Decimal payment) {
                    " PagAcm$ ", payment, " ERROR ", written.text(), " ", written.code());
 }
 
+// The update compares in SQL, where a value that is no number sorts past every amount and would
+// leave the row open without a word. Read first, such a row fails the settlement.
+template <typename Row>
 void CloseBalances(Settlement& settlement, std::string_view label, const Sql& update) {
+  const Identifier table = Identifier::From(Row::table().name).value();
+  const Sql of_employee("SELECT * FROM ? WHERE ?.EMPLEADO = ?", table, table,
+                        settlement.employee().EMPLEADO);
+  if (settlement.Select<Row>(of_employee).failed()) return;
   settlement.Trace(label, update);
   settlement.Execute(update);
 }
@@ -44,16 +51,16 @@ void SettleEmployeeBalances(Settlement& settlement) {
   if (settlement.regime_change()) return;
   const Text<20>& employee = settlement.employee().EMPLEADO;
   if (settlement.settings().closes_loans == "S") {
-    CloseBalances(settlement, " UPDATE MSP ",
-                  Sql(" UPDATE MSP SET MSP.ACUM_PAG = MSP.MONTO_T"
-                      " WHERE MSP.EMPLEADO = ? AND MSP.MONTO_T > MSP.ACUM_PAG",
-                      employee));
+    CloseBalances<Msp>(settlement, " UPDATE MSP ",
+                       Sql(" UPDATE MSP SET MSP.ACUM_PAG = MSP.MONTO_T"
+                           " WHERE MSP.EMPLEADO = ? AND MSP.MONTO_T > MSP.ACUM_PAG",
+                           employee));
   }
   if (SameWord(settlement.settings().closes_aids, "S")) {
-    CloseBalances(settlement, " UPDATE AXE ",
-                  Sql("UPDATE AXE SET AXE.ACUMULADO = AXE.MONTO"
-                      " WHERE AXE.EMPLEADO = ? AND AXE.MONTO > AXE.ACUMULADO",
-                      employee));
+    CloseBalances<Axe>(settlement, " UPDATE AXE ",
+                       Sql("UPDATE AXE SET AXE.ACUMULADO = AXE.MONTO"
+                           " WHERE AXE.EMPLEADO = ? AND AXE.MONTO > AXE.ACUMULADO",
+                           employee));
   }
 }
 
