@@ -51,7 +51,9 @@ void InstalmentJournal::DeleteInstalments(const Msp& loan) {
 }
 
 void InstalmentJournal::Undo(const Pcid& entry) {
-  if (kAddition.Tags(entry)) return db_.Delete(kAddition.Rebuilt(entry)).Unreported();
+  if (kAddition.Tags(entry)) {
+    return db_.DeleteIfPresent(kAddition.Rebuilt(entry)).status().Unreported();
+  }
   const bool changed = kChange.Tags(entry);
   if (!changed && !kDeletion.Tags(entry)) return;
   const Result<Lib> current = db_.Fetch<Lib>(entry.CNSDEMODULO, entry.CUOTA_P);

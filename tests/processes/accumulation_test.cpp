@@ -185,6 +185,17 @@ TEST_F(Accumulation, DeletesTheGroupingOfItsOwnEmployeesInAnOrdinaryPeriod) {
   EXPECT_THAT(company.All<Ogr>(), SizeIs(3));
 }
 
+// A key with a NULL in it matches nothing, so the row cannot be deleted by its key.
+TEST_F(Accumulation, AGroupingRowThatItCannotDeleteFailsTheClosingAndIsNotPutBack) {
+  company.SetVariable("DACA:AGRUP_OGR", "TMP");
+  company.Add<Ogr>({{"AGRUPACION", "TMP"}, {"OFICIO", "E1"}, {"DATO", Null()}});
+  EXPECT_FALSE(company.Close({"CACUM"}));
+  EXPECT_THAT(company.log(), HasSubstr("La fila ya no existe"));
+  EXPECT_THAT(company.Tags(), Not(Contains("OGR")));
+  ASSERT_TRUE(company.Reverse({"CACUM"})) << company.log();
+  EXPECT_THAT(company.All<Ogr>(), SizeIs(1));
+}
+
 TEST_F(Accumulation, AReversalWithoutABackupLeavesTheSharedHistoriesAlone) {
   company.Add<Hcc>({{"ANO", "2026"}, {"MES", "12"}, {"PERIODO", "01"}, {"VALOR", 5}});
   company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"VALOR", 5}});

@@ -110,10 +110,16 @@ class Database {
     return PutRow(Row::table(), row, stored);
   }
 
-  // Deleting a row that is gone is no failure.
+  // It is a failure when the row is gone.
   template <typename Row>
   Status Delete(const Row& row) {
     return DeleteRow(Row::table(), row);
+  }
+
+  // Like Delete, but a row that is already gone is an answer: false.
+  template <typename Row>
+  Result<bool> DeleteIfPresent(const Row& row) {
+    return DeleteRowIfPresent(Row::table(), row);
   }
 
   // The row number of the latest insert, if that went into `table`; otherwise 0.
@@ -158,6 +164,7 @@ class Database {
                             bool if_unchanged);
   Status PutRow(const Table& table, Record& row, Record& stored);
   Status DeleteRow(const Table& table, const Record& row);
+  Result<bool> DeleteRowIfPresent(const Table& table, const Record& row);
 
   Status Send(std::string_view text, const Sql& sql, Reply& reply);
   const RowStatements& StatementsOf(const Table& table);

@@ -155,9 +155,17 @@ Status Database::PutRow(const Table& table, Record& row, Record& stored) {
 }
 
 Status Database::DeleteRow(const Table& table, const Record& row) {
+  const Result<bool> deleted = DeleteRowIfPresent(table, row);
+  if (deleted.failed() || *deleted) return deleted.status();
+  return Count(Located(Status::Error("La fila ya no existe"), table, ""));
+}
+
+Result<bool> Database::DeleteRowIfPresent(const Table& table, const Record& row) {
   const std::string& text = StatementsOf(table).remove;
   Reply reply;
-  return Count(Located(driver_->Run({text, KeyOf(table, row)}, reply), table, text));
+  Status status = driver_->Run({text, KeyOf(table, row)}, reply);
+  if (status.failed()) return Count(Located(std::move(status), table, text));
+  return reply.changed > 0;
 }
 
 }  // namespace kevo

@@ -50,7 +50,7 @@ Status SaveControlRights(Database& db, const Framework& zul, const Grid& shown,
     right.CONTROL = row[0];
     right.GRUPO = zul.GRUPO;
     right.DERECHO = row[1] == "1" ? "1H" : row[2] == "1" ? "1D" : "";
-    (right.DERECHO.empty() ? db.Delete(right) : db.Put(right)).Unreported();
+    (right.DERECHO.empty() ? db.DeleteIfPresent(right).status() : db.Put(right)).Unreported();
   }
   return db.Commit();
 }

@@ -60,7 +60,7 @@ Status RestorePeriodHistory(Process& process, const Pcid& entry) {
 
 Status RestoreMonthlyHistory(Process& process, const Pcid& entry) {
   const Hcm row = kMonthlyHistory.Rebuilt(entry);
-  if (entry.ESTADO == kNewRow) return process.db().Delete(row);
+  if (entry.ESTADO == kNewRow) return process.db().DeleteIfPresent(row).status();
   return process.run_register().PutBack(entry, row);
 }
 

@@ -76,6 +76,12 @@ Status RunRegister::Write(Pcid& entry) {
   return inserted;
 }
 
+void RunRegister::WithdrawLastEntry() {
+  Pcid last;
+  last.CNSPCID = last_stamp_;
+  db_.Delete(last).Unreported();
+}
+
 Status RunRegister::CompleteLastEntry(Pcid more) {
   Pcid blank;
   blank.CNSPCID = more.CNSPCID = last_stamp_;

@@ -66,10 +66,14 @@ class RunRegister {
     return journalled.ok() ? db_.Update(before, after) : journalled;
   }
 
+  // If the delete fails the entry is withdrawn, lest a reversal put back a row that never went.
   template <typename Row>
   Status Remove(Pcid entry, const Row& row) {
-    Status journalled = AddPcidRow(std::move(entry), row);
-    return journalled.ok() ? db_.Delete(row) : journalled;
+    if (Status journalled = AddPcidRow(std::move(entry), row); journalled.failed())
+      return journalled;
+    Status deleted = db_.Delete(row);
+    if (deleted.failed()) WithdrawLastEntry();
+    return deleted;
   }
 
   // If the insert fails the entry is withdrawn, lest a reversal delete a row that was there before.
@@ -77,7 +81,7 @@ class RunRegister {
   Status Add(Pcid entry, Row& row) {
     if (Status journalled = Write(entry); journalled.failed()) return journalled;
     Status inserted = db_.Insert(row);
-    if (inserted.failed()) db_.Delete(entry).Unreported();
+    if (inserted.failed()) WithdrawLastEntry();
     return inserted;
   }
 
@@ -126,6 +130,7 @@ class RunRegister {
 
  private:
   Status Write(Pcid& entry);
+  void WithdrawLastEntry();
   Sql Rows(const Sql& only = {}) const;
   static void RestoreNulls(const Pcid& entry, Record& row);
 

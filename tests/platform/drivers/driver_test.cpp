@@ -79,7 +79,7 @@ TEST_P(DriverTest, AJoinOnPaddedTextFillsTheFirstTableAndIsASnapshot) {
   EXPECT_EQ(seen, 1);
 }
 
-TEST_P(DriverTest, AnUpdateWritesOnlyWhatChangedAndFailsWhenTheRowIsGone) {
+TEST_P(DriverTest, AnUpdateWritesOnlyWhatChangedAndAWriteFailsWhenTheRowIsGone) {
   const Ebe before = company.Add<Ebe>({{"VLR_ACUM", 1}, {"ESTADO", Null()}});
   company.Execute(Sql("UPDATE EBE SET SLD_MXM = 9"));
   Ebe after = before;
@@ -89,8 +89,9 @@ TEST_P(DriverTest, AnUpdateWritesOnlyWhatChangedAndFailsWhenTheRowIsGone) {
   EXPECT_FALSE(*db.UpdateIfUnchanged(before, after));
 
   ASSERT_TRUE(db.Delete(before).ok());
-  EXPECT_TRUE(db.Update(before, after).failed());
-  EXPECT_EQ(db.failures(), 1);
+  EXPECT_EQ(db.Update(before, after).detail(), "La fila ya no existe");
+  EXPECT_EQ(db.Delete(before).detail(), "La fila ya no existe");
+  EXPECT_EQ(db.failures(), 2);
 }
 
 TEST_P(DriverTest, AValueThatMakesNoSenseIsAFailureNotAZero) {
