@@ -273,14 +273,16 @@ TEST_F(ServerProgramTest, WhoGivesUpWaitingForAnotherRunChangesNothing) {
 }
 
 // Has the server pause for two seconds whoever inserts the first row into `table` for which
-// `condition` holds, with its quotes doubled; a sequence counts outside any transaction.
-void PauseTheFirstInsert(Database& db, const Sql& table, const Sql& condition = Sql("true")) {
+// `condition` holds, with its quotes doubled; a sequence counts outside any transaction. `when` is
+// BEFORE the row is in the table, or AFTER, when nobody else may insert its key.
+void PauseTheFirstInsert(Database& db, const Sql& table, const Sql& condition = Sql("true"),
+                         const Sql& when = Sql("BEFORE")) {
   ASSERT_TRUE(db.Execute(
       Sql("CREATE SEQUENCE first_rows; CREATE FUNCTION pause() RETURNS trigger LANGUAGE plpgsql AS"
           " 'BEGIN IF ? THEN IF nextval(''first_rows'') = 1 THEN PERFORM pg_sleep(2); END IF; END"
-          " IF; RETURN NEW; END'; CREATE TRIGGER pause BEFORE INSERT ON ? FOR EACH ROW EXECUTE"
+          " IF; RETURN NEW; END'; CREATE TRIGGER pause ? INSERT ON ? FOR EACH ROW EXECUTE"
           " FUNCTION pause()",
-          condition, table)));
+          condition, when, table)));
 }
 
 // Whether another connection has come to the pause, within half a minute.
@@ -322,6 +324,29 @@ TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForASettlementThatIsWritingItsH
   const Sql of_month("SELECT SUM(VALOR) FROM HCM WHERE ANO = '2026' AND MES = '12'");
   EXPECT_NE(*db.Scalar(of_settlement), 0);
   EXPECT_EQ(*db.Scalar(of_month), *db.Scalar(of_settlement));
+}
+
+// A settlement keeps the settings that it creates from everybody else until it ends, and goes on to
+// wait for the histories of its month. A closing of another payroll of that month, which needs one
+// of those settings, waits for it before it holds the month.
+TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForTheSettingsThatASettlementCreates) {
+  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
+  Database db(server.Connect());
+  ASSERT_TRUE(db.Execute(
+      Sql("CREATE TEMP TABLE x AS SELECT * FROM NOM WHERE CLASE_NOM = 'M'; UPDATE x SET CLASE_NOM"
+          " = 'X'; INSERT INTO NOM SELECT * FROM x; CREATE TEMP TABLE y AS SELECT * FROM CPR WHERE"
+          " CLASE_NOM = 'M' AND ANO = '2026' AND MES = '12' AND PERIODO = '01'; UPDATE y SET"
+          " CLASE_NOM = 'X'; INSERT INTO CPR SELECT * FROM y")));
+  ASSERT_TRUE(db.Execute(Sql("DELETE FROM VSV WHERE VARIABLE = 'Fisp:MonedaPais'")));
+  PauseTheFirstInsert(db, Sql("VSV"), Sql("NEW.VARIABLE = ''Fisp:MonedaPais''"), Sql("AFTER"));
+
+  std::future<ProgramRun> settling = std::async(
+      std::launch::async, [this] { return Kevo("settle --settlement 1 --log settle.log"); });
+  ASSERT_TRUE(Paused(db));
+  const ProgramRun closing = Kevo("close --payroll Q X --period 2026 12 01 --only CACUM");
+  EXPECT_EQ(closing.status, 0) << closing.output;
+  const ProgramRun settled = settling.get();
+  EXPECT_EQ(settled.status, 0) << settled.output;
 }
 
 // The times of day at which rows were written.

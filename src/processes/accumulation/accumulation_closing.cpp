@@ -54,11 +54,11 @@ void AccumulationClosing::Run() {
   const std::string undated = UndatedPeriod(session_.cpr, glo_);
   if (!undated.empty() && !reversing()) return session_.Fail(undated);
   ReadCommonSettings();
+  if (!reversing()) ReadClosingSettings();
   const auto histories = LockHistoriesOfRun(*this);  // Until the last write.
   if (!histories) return;
   if (reversing()) return ReverseAccumulation(*this);
 
-  ReadClosingSettings();
   AccumulateMovements();
   DeleteOgrGrouping(*this, settings_.grouping_to_delete);
   // Only a run that met no employee needs a marker, so its counter is 0.

@@ -18,7 +18,8 @@ HeldLock LockMonthlyHistories(Driver& driver, int year, int month, HeldLock::Wai
 
 // Holds the locks of the payroll month and of the months of the period's dates, waiting for each as
 // long as a statement waits for a row. None, after failing the process with a log line, once a wait
-// has run out.
+// has run out. The process has read its settings before: one that it creates where it is missing
+// may be one that a settlement has created and keeps until it ends, while it waits for the months.
 std::optional<std::vector<HeldLock>> LockHistoriesOfRun(Process& process);
 
 // The same for a final settlement and the months of its calendar period, but its transaction holds
