@@ -50,8 +50,9 @@ void SettlementClosing::Run() {
 void SettlementClosing::RunLiquidationClosing() {
   const SettlementParameters parameters = ReadParameters(*this);
   if (!clean()) return;
-  // Only what the pass will write again is removed.
-  if (!accounting_only()) RemoveEarlierAccumulation(*this);
+  // Only what the pass will write again is removed, and only for a settlement that may be closed
+  // again: an accounted one is closed once, so what it would remove is another settlement's.
+  if (!accounting_only() && !to_be_accounted()) RemoveEarlierAccumulation(*this);
   const SettledLines lines = ACUMULAR_LQD(*this, accounting_);
   Trace(" DESPUES DE ACUMULAR Nov# ", lines.count, " DACA:SOLOCONT ", settings().accounting_only,
         " DACA:AutoNeg ", settings().allows_no_lines, " fpF:tipo_pago ", session_.fpf.TIPO_PAGO,

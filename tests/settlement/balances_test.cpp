@@ -46,9 +46,21 @@ TEST(SettlementAccumulationTest, TakesItsCodesFromLineConceptAndAffiliation) {
             "40 -40 CC9 F7 B K1 10.12.2026 DACA");
 }
 
-TEST(SettlementAccumulationTest, ReplacesAnEarlierRunUnlessOnlyAccounted) {
-  for (const auto& [only, left] : {std::pair{"N", 100}, {"S", 7}}) {
-    Leaver company(kAccounted + Variables{{"DACA:SOLOCONT", only}});
+// An accounted settlement is closed once and a failed one rolls back, so the leaver's rows of the
+// period are another settlement's, and stay.
+TEST(SettlementAccumulationTest, ReplacesAnEarlierRunOnlyWhenNotAccounted) {
+  const struct {
+    const char* name;
+    Variables variables;
+    std::vector<double> left;
+  } kCases[] = {
+      {"not accounted", {}, {100}},
+      {"accounted", kAccounted, {7, 100}},
+      {"only accounted", kAccounted + Variables{{"DACA:SOLOCONT", "S"}}, {7}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Leaver company(c.variables);
     company.AddLine("1001", 100);
     for (const char* process : {"DACA", "CACUM"}) {
       company.Add<Acu>({{"EMPLEADO", "E1"},
@@ -59,8 +71,10 @@ TEST(SettlementAccumulationTest, ReplacesAnEarlierRunUnlessOnlyAccounted) {
                         {"VALOR", 7}});
     }
     ASSERT_TRUE(company.Settle()) << company.log();
-    EXPECT_EQ(company.Only<Acu>(Sql("PROCESO = 'DACA'")).VALOR, left);
-    EXPECT_THAT(company.All<Acu>(), SizeIs(2));
+    std::vector<double> left;
+    for (const Acu& row : company.All<Acu>(Sql("PROCESO = 'DACA'"))) left.push_back(row.VALOR);
+    EXPECT_EQ(left, c.left);
+    EXPECT_THAT(company.All<Acu>(Sql("PROCESO = 'CACUM'")), SizeIs(1));
   }
 }
 
