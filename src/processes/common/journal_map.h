@@ -18,6 +18,7 @@
 
 namespace kevo {
 
+// The width of a Text; 0 for any other type.
 template <typename T>
 inline constexpr std::size_t kTextWidth = 0;
 template <std::size_t N>
@@ -231,6 +232,9 @@ Sql JournalMap<Row>::Journalled(const Pcid& entry) const {
     where += where.empty() ? Sql("? = ?", name, column.Get(named))
                            : Sql(" AND ? = ?", name, column.Get(named));
   }
+  // Like a member that is not a column, a map that names none is a mistake of its declaration,
+  // which its process's first reversal shows.
+  if (where.empty()) std::abort();
   return Sql("SELECT * FROM ? WHERE ?", *Identifier::From(table.name), where);
 }
 
