@@ -23,6 +23,10 @@ constexpr PcdMember kDistinctMembers[] = {
     {.name = "PATKP", .traces_plan = true},
 };
 
+bool IsLoanPolicy(std::string_view name) {
+  return std::ranges::find(kPolicies, name) != std::end(kPolicies);
+}
+
 PcdMember MemberCalled(std::string_view name) {
   const auto* distinct = std::ranges::find(kDistinctMembers, name, &PcdMember::name);
   return distinct == std::end(kDistinctMembers) ? PcdMember{.name = name} : *distinct;
@@ -67,17 +71,23 @@ std::vector<AmortizationType> LoanClosing::ReadAmortizationTypes() {
 }
 
 // Codes that differ only in letter case or beyond the width of a type are one type, and running
-// its policy twice would book the same movements twice: the first of them keeps it.
+// its policy twice would book the same movements twice: the first of them that names a known
+// policy keeps it, or else the first.
 std::vector<AmortizationType> LoanClosing::DistinctTypes(const std::vector<MamType>& rows) {
   std::vector<AmortizationType> types;
-  const MamType* kept = nullptr;
-  for (const MamType& row : rows) {
-    if (kept != nullptr && row.type.TP_AMORTIZA == kept->type.TP_AMORTIZA) {
-      Log("Cpres - Tipo de amortizacion ", row.code, " omitido, su codigo es el de ", kept->code);
-      continue;
+  for (auto first = rows.begin(); first != rows.end();) {
+    const auto end = std::ranges::find_if(first, rows.end(), [&](const MamType& row) {
+      return row.type.TP_AMORTIZA != first->type.TP_AMORTIZA;
+    });
+    const auto known = std::ranges::find_if(
+        first, end, [](const MamType& row) { return IsLoanPolicy(row.type.DLL_ABO); });
+    const auto kept = known == end ? first : known;
+    for (auto row = first; row != end; ++row) {
+      if (row == kept) continue;
+      Log("Cpres - Tipo de amortizacion ", row->code, " omitido, su codigo es el de ", kept->code);
     }
-    kept = &row;
-    types.push_back(row.type);
+    types.push_back(kept->type);
+    first = end;
   }
   return types;
 }

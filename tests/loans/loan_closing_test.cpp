@@ -26,17 +26,19 @@ TEST(LoanClosing, RunsThePolicyOfEachTypeInTheOrderOfTheTypes) {
   EXPECT_THAT(company.Tags(), ElementsAre("MSPVACIO"));
 }
 
+// Of such codes the first that names a known policy keeps the type.
 TEST(LoanClosing, ClosesATypeOnceWhenTwoCodesBecomeOne) {
   const struct {
-    const char *kept, *skipped, *loan_type;
+    const char *kept, *skipped, *skipped_policy, *loan_type;
   } kCases[] = {
-      {"ABC", "abc", "ABC"},
-      {"LONGTYPECODE-A", "LONGTYPECODE-B", "LONGTYPECODE"},
+      {"ABC", "abc", "PAANU", "ABC"},
+      {"LONGTYPECODE-A", "LONGTYPECODE-B", "PAANU", "LONGTYPECODE"},
+      {"consumo", "CONSUMO", "PAXYZ", "CONSUMO"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.loan_type);
     LoanCompany company("");
-    company.AddType(c.skipped, "PAANU");
+    company.AddType(c.skipped, c.skipped_policy);
     company.AddType(c.kept, "paanu");
     company.AddLoan(1000, {{"TP_AMORTIZA", c.loan_type}});
     company.AddInstalment("001", 500);
@@ -50,6 +52,7 @@ TEST(LoanClosing, ClosesATypeOnceWhenTwoCodesBecomeOne) {
     EXPECT_THAT(company.Plan(), ElementsAre("001 100/500"));
     EXPECT_THAT(company.log(), HasSubstr(Concat("Cpres - Tipo de amortizacion ", c.skipped,
                                                 " omitido, su codigo es el de ", c.kept, "\n")));
+    EXPECT_THAT(company.log(), Not(HasSubstr("No Encontrada")));
   }
 }
 
