@@ -35,6 +35,7 @@ void AddLedgerRows(LoanCompany& company) {
                          {"VLR_CRD", 7},    {"VLR_INT", Null()}};
   Pcd pcd;
   pcd.N_PRESTAMO = "L1";
+  pcd.NROCONTRATO = "C9";
   company.Add(period, pcd);
   // Amounts of more than two places, which the closing rounds.
   P96 p96;
@@ -57,6 +58,14 @@ TEST(LoanReversal, GivesBackEveryTableInEitherOrderOfThePolicies) {
     EXPECT_THAT(company.Tags(), testing::IsSupersetOf({"MSP", "OTROPAG", "BORRAMSP", "BORRALIB",
                                                        "PUTLIB", "ADDLIB", "PUTPCD", "PUTP96"}));
   }
+}
+
+TEST(LoanReversal, JournalsALedgerRowWithItsOwnContract) {
+  LoanCompany company;
+  AddEveryKindOfChange(company, "Z");
+  AddLedgerRows(company);
+  ASSERT_TRUE(company.CloseLoans()) << company.log();
+  EXPECT_EQ(company.Only<Pcid>(Sql("CIERREDE = 'PUTPCD'")).NROCONTRATO, "C9");
 }
 
 TEST(LoanReversal, IsExactWhateverFails) {
