@@ -63,6 +63,18 @@ TEST(EmployeeChanges, SettlementsOfThePeriodCloseWithIt) {
   }
 }
 
+TEST(EmployeeChanges, JournalTheSeveranceFundOfARetirementWithTheRowsContract) {
+  TestCompany company;
+  AddRetiree(company);
+  company.Execute(Sql("UPDATE CES SET NROCONTRATO = 'C7'"));
+  AddSettlement(company);
+  ASSERT_TRUE(company.Close({"CESTA"})) << company.log();
+  const Pcid entry = company.Only<Pcid>(Sql("CIERREDE = 'CES'"));
+  EXPECT_EQ(
+      Concat(entry.EMPLEADO, " ", entry.NROCONTRATO, " ", entry.F1.Iso(), " ", entry.CLASEMODULO),
+      "E1 C7 2025-12-31 F1");
+}
+
 TEST(EmployeeChanges, AChangeOfRegimeClosesTheSettlementsOfAnyPayroll) {
   for (const auto& [retires, state] : {std::pair("n", "2"), std::pair("S", "1")}) {
     TestCompany company;
