@@ -16,7 +16,11 @@ void AddEveryKindOfChange(LoanCompany& company, std::string_view p96_type) {
   company.AddInstalment(
       "001", 5, {{"N_PRESTAMO", "PAID"}, {"CADA_D", 15}, {"TP_CES", Null()}, {"TP_CPTO", "P"}});
   company.AddInstalment("002", 6,
-                        {{"N_PRESTAMO", "PAID"}, {"FECHA_COBRO", "2026-11-20"}, {"TP_CES", "S"}});
+                        {{"N_PRESTAMO", "PAID"},
+                         {"FECHA_COBRO", "2026-11-20"},
+                         {"TP_CES", "S"},
+                         {"CPTO_ASOC", "B"},
+                         {"VAL_POR", "V"}});
 
   company.AddEmployee("E2", {{"TIPO_NOM", "X"}, {"CLASE_NOM", "X"}});
   company.Add<Fpf>({});
