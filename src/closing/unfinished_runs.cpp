@@ -11,9 +11,11 @@ Status MarkUnfinished(Session& session, std::string_view process) {
   return InsertPcidStamped(session, kUnfinishedMark, mark);
 }
 
+// Marks were once left under the spelling of the process's row, as journal rows were.
 Status ClearUnfinished(Session& session, std::string_view process) {
-  const Sql marks("DELETE FROM PCID WHERE ? AND PCID.CNSDEMODULO = ?",
-                  RowsOfRun(kUnfinishedMark, session.glo.period()), ProcessName(process));
+  const Sql marks("DELETE FROM PCID WHERE ? AND PCID.CNSDEMODULO IN (?, ?)",
+                  RowsOfRun(kUnfinishedMark, session.glo.period()), ProcessName(process),
+                  Text<12>(process));
   return session.db.Execute(marks).status();
 }
 

@@ -132,6 +132,24 @@ TEST(WebClosing, ReversesJournalRowsWrittenUnderTheSpellingOfTheProcessRow) {
   EXPECT_EQ(company.Tables().DifferenceFrom(open, {"VSV", "PCI"}), "");
 }
 
+// A process left half done when the driver marked it under the spelling of its row.
+TEST(WebClosing, ClearsAMarkLeftUnderTheSpellingOfTheProcessRow) {
+  TestCompany company;
+  ASSERT_TRUE(company.Close({"cacum"})) << company.log();
+  company.Add<Pcid>({{"PROCESO", "KEVO"},
+                     {"CNSPCID", "1"},
+                     {"CIERREDE", "INCOMPLETO"},
+                     {"CNSDEMODULO", "cacum"},
+                     {"TIPO_NOM", "Q"},
+                     {"CLASE_NOM", "M"},
+                     {"ANO", "2026"},
+                     {"MES", "12"},
+                     {"PERIODO", "01"}});
+  ASSERT_TRUE(company.Reverse({"cacum"})) << company.log();
+  EXPECT_THAT(company.All<Pcid>(), IsEmpty());
+  EXPECT_TRUE(company.Close({"cacum"})) << company.log();
+}
+
 TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {
   TestCompany company;
   EXPECT_FALSE(company.Close({"CCNOM", "CEMBA"}));
