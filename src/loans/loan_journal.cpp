@@ -9,11 +9,17 @@ namespace {
 // In ESTADO of a deletion's entry: the accumulation of this same period had opened the loan.
 constexpr std::string_view kAutomatic = "A";
 
-const JournalMap<Msp> kChange{
-    LoanJournal::kChanged,
+// What every entry of a loan says of it.
+const JournalMap<Msp> kLoan{
+    "",
     Notes(&Msp::EMPLEADO, &Pcid::EMPLEADO),
     Notes(&Msp::N_PRESTAMO, &Pcid::CNSDEMODULO),
     Notes(&Msp::NROCONTRATO, &Pcid::NROCONTRATO),
+};
+
+const JournalMap<Msp> kChange{
+    LoanJournal::kChanged,
+    kLoan,
     Saves(&Msp::IND_PAG, &Pcid::IND_PAG),
     Saves(&Msp::F_ULT_DSCTO, &Pcid::F1),
     Saves(&Msp::F_ULT_INT, &Pcid::F2),
@@ -22,21 +28,10 @@ const JournalMap<Msp> kChange{
     Saves(&Msp::ACUM_SEG, &Pcid::ACUM_SEG),
     Saves(&Msp::ACUM_IC, &Pcid::ACUM_IC),
 };
-const JournalMap<Msp> kMark{
-    LoanJournal::kMarked,
-    Notes(&Msp::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Msp::N_PRESTAMO, &Pcid::CNSDEMODULO),
-    Notes(&Msp::NROCONTRATO, &Pcid::NROCONTRATO),
-    Saves(&Msp::IND_PAG, &Pcid::IND_PAG),
-};
+const JournalMap<Msp> kMark{LoanJournal::kMarked, kLoan, Saves(&Msp::IND_PAG, &Pcid::IND_PAG)};
 // The history has the rest of the loan, and lacks only its reference.
-const JournalMap<Msp> kDeletion{
-    LoanJournal::kDeleted,
-    Notes(&Msp::EMPLEADO, &Pcid::EMPLEADO),
-    Notes(&Msp::N_PRESTAMO, &Pcid::CNSDEMODULO),
-    Notes(&Msp::NROCONTRATO, &Pcid::NROCONTRATO),
-    Saves(&Msp::REFERENCIA, &Pcid::CLASEMODULO),
-};
+const JournalMap<Msp> kDeletion{LoanJournal::kDeleted, kLoan,
+                                Saves(&Msp::REFERENCIA, &Pcid::CLASEMODULO)};
 
 // The map of an entry that changed a loan; null for any other.
 const JournalMap<Msp>* ChangeOf(const Pcid& entry) {
