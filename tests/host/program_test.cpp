@@ -121,40 +121,85 @@ TEST_F(ProgramTest, RunsOneClosingOnAFileAtATime) {
   EXPECT_THAT(run.output, HasSubstr("Otro cierre"));
 }
 
-// A clerk at the closing window whose closing is refused before anything runs, and another who
-// closes beside it with the same log.
-TEST_F(ProgramTest, AWindowHasItsLogToItselfAndSaysOnLeavingWhyItsClosingWasRefused) {
+// The program's closing window on a display of its own, with a clerk at its keyboard.
+class WindowProgramTest : public ProgramTest {
+ protected:
+  static constexpr const char* kClosing = "Cierre de Nómina v APP";
+  static constexpr const char* kRun = "Cierre Normal de Nómina para";
+
+  void Open() {
+    ASSERT_FALSE(display.name().empty());
+    window = std::async(std::launch::async, [this] {
+      return RunKevo("window --db a.db", "QT_QPA_PLATFORM=xcb DISPLAY=" + display.name());
+    });
+    ASSERT_TRUE(display.Type(kClosing, ""));
+  }
+
+  void ChoosePeriod() {
+    ASSERT_TRUE(display.Type(kClosing, "q Tab"));
+    ASSERT_TRUE(display.Type("Nóminas", "Return"));
+    ASSERT_TRUE(display.Type(kClosing, "Tab Tab Tab Tab Tab space"));
+    ASSERT_TRUE(display.Type("Períodos de Nómina", "Return"));
+  }
+
+  // What the program said once its window closed by itself.
+  ProgramRun Ended() {
+    (void)display.Type("kevo", "Return", 5);  // Where no program shows the log, a message says so.
+    if (window.wait_for(std::chrono::seconds(20)) != std::future_status::ready) return {-1, ""};
+    return window.get();
+  }
+
+  std::future<ProgramRun> window;
+  const VirtualDisplay display;  // Goes first, and takes the window with it.
+};
+
+// A clerk whose closing is refused before anything runs, and another who closes beside that
+// clerk with the same log.
+TEST_F(WindowProgramTest, HasItsLogToItselfAndSaysOnLeavingWhyItsClosingWasRefused) {
   ASSERT_TRUE(db->Execute(
       Sql("INSERT INTO PCID (PROCESO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, CNSPCID) VALUES"
           " ('CEMBA', 'Q', 'M', '2026', '12', '01', 'CEMBA')")));
   ASSERT_TRUE(db->Execute(Sql("UPDATE PCI SET ESTADO = 1 WHERE PROCESO <> 'CEMBA'")));
   ASSERT_EQ(RunKevo("sample --db b.db --employees 3").status, 0);
-  std::future<ProgramRun> window;
-  const VirtualDisplay display;  // Goes first, and takes the window with it.
-  ASSERT_FALSE(display.name().empty());
-  window = std::async(std::launch::async, [&] {
-    return RunKevo("window --db a.db", "QT_QPA_PLATFORM=xcb DISPLAY=" + display.name());
-  });
-  const std::string closing = "Cierre de Nómina v APP";
-  ASSERT_TRUE(display.Type(closing, "q Tab"));
-
+  ASSERT_NO_FATAL_FAILURE(Open());
   const ProgramRun beside =
       RunKevo("close --db b.db --payroll Q M --period 2026 12 01 --log a.db.log");
   EXPECT_EQ(beside.status, 1);
   EXPECT_THAT(beside.output, testing::AllOf(HasSubstr("a.db.log"), HasSubstr("--log")));
 
-  ASSERT_TRUE(display.Type("Nóminas", "Return"));
-  ASSERT_TRUE(display.Type(closing, "Tab Tab Tab Tab Tab space"));
-  ASSERT_TRUE(display.Type("Períodos de Nómina", "Return"));
-  ASSERT_TRUE(display.Type(closing, "alt+c"));
+  ASSERT_NO_FATAL_FAILURE(ChoosePeriod());
+  ASSERT_TRUE(display.Type(kClosing, "alt+c"));
   ASSERT_TRUE(display.Type("Proceso No Continuado", "Return"));
   ASSERT_TRUE(display.Type("Proceso de Cierre NO Continuado", "Return"));
-  (void)display.Type("kevo", "Return", 5);  // Where no program shows the log, a message says so.
-  ASSERT_EQ(window.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-  const ProgramRun run = window.get();
+  const ProgramRun run = Ended();
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("  Cierre CEMBA Ya efectuado NO indico Reversion\n"));
   EXPECT_THAT(run.output, HasSubstr("  Debe revisar Estado o Reversiones de Los Procesos"));
+}
+
+// With "Cancelar" withheld by rights, the title bar's close button closes neither window.
+TEST_F(WindowProgramTest, IsNotClosedByItsTitleBarWhileCancelarIsWithheld) {
+  for (const auto& [procedure, right] : {std::pair("LIQ2601", "1D"), {"Kevo:WinCierre", "1"}}) {
+    ASSERT_TRUE(db->Execute(
+        Sql("INSERT INTO SPR (APLICACION, PROCESO, MODO) VALUES ('NOMINA', ?, '1')", procedure)));
+    ASSERT_TRUE(
+        db->Execute(Sql("INSERT INTO SCC (APLICACION, PROCESO, CONTROL, DERECHO) VALUES"
+                        " ('NOMINA', ?, ?, ?)",
+                        procedure, "?Cancel", right)));
+  }
+  ASSERT_TRUE(db->Execute(Sql("UPDATE PCI SET ESTADO = 1 WHERE PROCESO <> 'CEMBA'")));
+  ASSERT_NO_FATAL_FAILURE(Open());
+  display.CloseByTitleBar(kClosing);
+  ASSERT_NO_FATAL_FAILURE(ChoosePeriod());
+  ASSERT_TRUE(display.Type(kClosing, "alt+c"));
+  ASSERT_TRUE(display.Type(kRun, ""));
+  display.CloseByTitleBar(kRun);
+  ASSERT_TRUE(display.Type(kRun, "Escape"));
+  ASSERT_TRUE(display.Type(kRun, "alt+a"));
+  ASSERT_TRUE(display.Type("OK", "Return"));
+  const ProgramRun run = Ended();
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Proceso satisfactorio"));
 }
 
 TEST(ProgramReport, NeverNamesTheDatabaseOneOfItsFilesOrTheLog) {

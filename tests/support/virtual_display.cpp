@@ -17,9 +17,15 @@ VirtualDisplay::VirtualDisplay() {
   int display = -1;
   if (std::fscanf(pipe, "%d %d", &pid_, &display) == 2) name_ = ":" + std::to_string(display);
   pclose(pipe);
+  if (name_.empty()) return;
+  pipe =
+      popen(("DISPLAY=" + name_ + " openbox --sm-disable >/dev/null 2>&1 & echo $!").c_str(), "r");
+  if (std::fscanf(pipe, "%d", &manager_) != 1) manager_ = 0;
+  pclose(pipe);
 }
 
 VirtualDisplay::~VirtualDisplay() {
+  if (manager_ > 0) kill(manager_, SIGTERM);
   if (pid_ > 0) kill(pid_, SIGTERM);
 }
 
@@ -30,7 +36,11 @@ bool VirtualDisplay::Type(const std::string& title, const std::string& keys, int
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  return RunCommand(xdotool + "key --delay 40 " + keys).status == 0;
+  return keys.empty() || RunCommand(xdotool + "key --delay 40 " + keys).status == 0;
+}
+
+void VirtualDisplay::CloseByTitleBar(const std::string& title) const {
+  RunCommand("DISPLAY=" + name_ + " wmctrl -F -c '" + title + "'");
 }
 
 }  // namespace kevo

@@ -4,8 +4,8 @@
 
 namespace kevo {
 
-// An X server without a screen, for the kevo program to open its windows in, and a user at its
-// keyboard. It has no window manager, and so no title bars.
+// An X server without a screen and with a window manager, for the kevo program to open its
+// windows in, and a user at its keyboard and its windows' title bars.
 class VirtualDisplay {
  public:
   VirtualDisplay();
@@ -17,11 +17,16 @@ class VirtualDisplay {
   const std::string& name() const { return name_; }
 
   // Waits up to `seconds` for the window titled `title` to have the focus, then presses `keys`
-  // there, written as xdotool writes them: "q Tab alt+c". False when the window never came.
+  // there, written as xdotool writes them: "q Tab alt+c", or none. False when the window never
+  // came.
   bool Type(const std::string& title, const std::string& keys, int seconds = 20) const;
+  // Clicks the close button in the title bar of the window titled `title`, by asking the window
+  // manager to do what that button does.
+  void CloseByTitleBar(const std::string& title) const;
 
  private:
   int pid_ = 0;
+  int manager_ = 0;
   std::string name_;
 };
 
