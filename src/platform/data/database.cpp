@@ -69,7 +69,7 @@ Result<int> Database::ExecuteNumbered(const Sql& insert, const Table& table) {
   const Sql highest("SELECT MAX(?) FROM ?", column, name);
   const Result<int> before = WholeScalar(highest);
   if (before.failed()) return before.status();
-  const Result<int> added = Execute(insert, table);
+  Result<int> added = Execute(insert, table);
   if (added.failed()) return added;
   const Result<Wdum> last = Select<Wdum>(highest).First();
   if (last.failed()) return last.status();
