@@ -107,6 +107,10 @@ void ClosingStart::BuildQueueAndRun() {
   // balances.
   if (session_.qpci.empty() || session_.db.failures() != failures_before) {
     requests_.focus_payroll = true;
+    // Some failures go unsaid where they happen, such as that of a setting that cannot be created.
+    if (session_.db.failures() != failures_before) {
+      session_.Log(" Cierre NO Continuado: ", session_.db.last_failure().Describe());
+    }
     return Tell("Debe revisar Estado o Reversiones de Los Procesos",
                 "Proceso de Cierre NO Continuado", " ");
   }

@@ -444,5 +444,36 @@ TEST_F(ServerProgramTest, RightsToTheTablesAreEnoughToCloseAndReverse) {
   EXPECT_TRUE(Database(server.Connect(clerk)).Insert(numbered).ok());
 }
 
+// A role that lacks a right is told which, in the server's words where they are the clearer.
+TEST_F(ServerProgramTest, SaysWhichRightARoleLacks) {
+  const struct {
+    Sql revoked;
+    int status;
+    const char* says;
+  } kCases[] = {
+      {Sql("REVOKE ALL ON PCID FROM trainee"), 2,
+       "La base de datos ODBC no deja leer la tabla PCID"},
+      {Sql("REVOKE INSERT ON VSV FROM trainee"), 1, "permission denied for table vsv"},
+  };
+  ASSERT_EQ(Kevo("sample --employees 3").status, 0);
+  Database db(server.Connect());
+  ASSERT_TRUE(
+      db.Execute(Sql("DROP ROLE IF EXISTS trainee; CREATE ROLE trainee LOGIN PASSWORD 't1'")));
+  const std::string as_trainee = " --db " + server.argument() + "';Uid=trainee;Pwd=t1'";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.says);
+    ASSERT_TRUE(db.Execute(
+        Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO trainee; ?",
+            c.revoked)));
+    std::filesystem::remove("kevo.log");
+    const ProgramRun run = RunKevo(kClose + as_trainee);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(c.says));
+    if (c.status == 1) {
+      EXPECT_THAT(ReadLines("kevo.log"), Contains(HasSubstr(c.says)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kevo

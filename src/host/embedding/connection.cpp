@@ -51,7 +51,11 @@ Result<std::unique_ptr<Database>> OpenDatabase(const DatabaseName& name) {
   if (!connection) return connection.status();
   for (const Table* table : AllTables()) {
     if (std::ranges::find(connection->tables, table->name) != connection->tables.end()) continue;
-    return Refusal(name, "no tiene la tabla ", table->name);
+    const Result<std::vector<std::string>> unreadable =
+        connection->db->driver().UnreadableTableNames();
+    if (!unreadable) return Refusal(name, "no se puede leer: ", unreadable.status().detail());
+    const bool exists = std::ranges::find(*unreadable, table->name) != unreadable->end();
+    return Refusal(name, exists ? "no deja leer la tabla " : "no tiene la tabla ", table->name);
   }
   return std::move(connection->db);
 }

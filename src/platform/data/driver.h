@@ -60,7 +60,13 @@ class Driver {
   // The files that hold the database, which nothing else may write; none on a server.
   virtual std::vector<std::filesystem::path> Files() const { return {}; }
 
+  // The tables that the connection may use, in capitals.
   virtual Result<std::vector<std::string>> TableNames() = 0;
+  // The tables that it may not read, which TableNames leaves out. None where the engine has no
+  // rights.
+  virtual Result<std::vector<std::string>> UnreadableTableNames() {
+    return std::vector<std::string>();
+  }
   virtual Status CreateTable(const Table& table) = 0;
   virtual void Register(std::string_view name, StoredProcedure procedure) = 0;
 

@@ -25,6 +25,9 @@ struct Engine {
 
   // Selects the names of the tables, in capitals.
   std::string_view table_names;
+  // Selects those of the tables that the user may not read and `table_names` leaves out. Empty
+  // where it leaves none out.
+  std::string_view unreadable_table_names = {};
   // Selects a row if there is a procedure of the name given, which is in capitals.
   std::string_view find_procedure;
 

@@ -34,6 +34,10 @@ class OdbcDriver final : public Driver, public NamedLocks {
     return main_.RunNative(main_.engine().table_names);
   }
 
+  Result<std::vector<std::string>> UnreadableTableNames() override {
+    return main_.RunNative(main_.engine().unreadable_table_names);
+  }
+
   Status CreateTable(const Table& table) override {
     const Engine& engine = main_.engine();
     std::vector<std::string> script = CreateStatements(table, engine.definition);

@@ -71,6 +71,11 @@ const Engine kPostgreSql = {
     .table_names =
         "SELECT UPPER(table_name) FROM information_schema.tables"
         " WHERE table_schema = ANY (current_schemas(false)) AND table_type = 'BASE TABLE'",
+    // The catalogue lists the tables on which the user has any right.
+    .unreadable_table_names =
+        "SELECT UPPER(c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+        " WHERE c.relkind IN ('r', 'p') AND n.nspname = ANY (current_schemas(false))"
+        " AND NOT has_table_privilege(c.oid, 'SELECT')",
     .find_procedure = "SELECT 1 FROM pg_proc WHERE prokind = 'p' AND UPPER(proname) = ?",
     .mark = "SELECT set_config('kevo.transaction', 'open', true)",
     .find_mark = "SELECT 1 WHERE current_setting('kevo.transaction', true) = 'open'",
