@@ -1,5 +1,7 @@
 #include "frame/session.h"
 
+#include <utility>
+
 namespace kevo {
 namespace {
 
@@ -54,7 +56,7 @@ void Session::Stop(std::string_view text) {
   if (!interactive() || !screen.attended()) return Log(text);
   if (Hushed()) return;
   screen.Stop(text);
-  NoteWhatWasSaid();
+  NoteWhatWasSaid("");
 }
 
 void Session::CopyAndStop(std::string_view clipboard, std::string_view text) {
@@ -69,7 +71,13 @@ void Session::LogAndStop(std::string_view clipboard, std::string_view line) {
     screen.CopyToClipboard(clipboard);
     screen.Stop(line);
   }
-  NoteWhatWasSaid();
+  NoteWhatWasSaid(line);
+}
+
+void Session::NoteWhatWasSaid(std::string_view logged) {
+  if (procedures_running == 0 || !db.lost() || std::exchange(loss_told, true)) return;
+  const std::string& loss = db.loss().detail();
+  if (logged.find(loss) == std::string_view::npos) rru.Append(Concat(" ", loss));
 }
 
 Status Session::FetchPeriod() {

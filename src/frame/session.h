@@ -41,8 +41,9 @@ struct Session {
   template <typename... Pieces>
   void Log(const Pieces&... pieces) {
     if (Hushed()) return;
-    rru.Append(Concat(pieces...));
-    NoteWhatWasSaid();
+    const std::string line = Concat(pieces...);
+    rru.Append(line);
+    NoteWhatWasSaid(line);
   }
 
   // Logs a fault that no statement reported, such as a zero divisor, and counts it as a failure.
@@ -66,9 +67,10 @@ struct Session {
 
   // Once the connection is lost every statement fails, and after the first thing that a procedure
   // says of it, all that it would go on to say or show only repeats that and buries it. So it says
-  // nothing more, until the outermost procedure has ended.
+  // nothing more, until the outermost procedure has ended. Whatever that first thing was, the run
+  // log names the loss.
   bool Hushed() const { return procedures_running > 0 && loss_told && db.lost(); }
-  void NoteWhatWasSaid() { loss_told = loss_told || (procedures_running > 0 && db.lost()); }
+  void NoteWhatWasSaid(std::string_view logged);
 
   // Makes the calendar row of the context's period current; a blank one when there is none.
   Status FetchPeriod();

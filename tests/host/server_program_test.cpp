@@ -152,6 +152,33 @@ TEST_F(ServerProgramTest, AClosingStopsOnceItsConnectionIsLostAndSaysWhy) {
   EXPECT_THAT(log, Not(Contains(HasSubstr("EJECUTAR PROCESO CEMBA"))));
 }
 
+TEST_F(ServerProgramTest, ASettlementThatLosesItsConnectionSaysSoInItsLog) {
+  const struct {
+    Sql cut;
+    Sql mended;
+  } kCases[] = {
+      {Sql("BEFORE INSERT ON ACU"), Sql("DROP TRIGGER cut ON ACU")},
+      {Sql("BEFORE INSERT ON MBC"), Sql("DROP TRIGGER cut ON MBC")},
+      {Sql("BEFORE INSERT ON NVS"), Sql("DROP TRIGGER cut ON NVS")},
+      {Sql("BEFORE UPDATE ON BCT"), Sql("DROP TRIGGER cut ON BCT")},
+  };
+  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
+  Database db(server.Connect());
+  const Snapshot open(db.driver());
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cut.ToString());
+    EndTheConnectionWhen(db, Sql("true"), c.cut);
+    std::filesystem::remove("kevo.log");
+    const ProgramRun lost = Kevo("settle --settlement 1");
+    EXPECT_EQ(lost.status, 1);
+    const std::string loss = "Se perdió la conexión con el servidor";
+    EXPECT_THAT(ReadLines("kevo.log"), Contains(HasSubstr(loss)));
+    EXPECT_EQ(lost.output.find(loss), lost.output.rfind(loss)) << lost.output;
+    ASSERT_TRUE(db.Execute(Sql("?; DROP FUNCTION cut()", c.mended)));
+    EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(open, {"VSV"}), "");
+  }
+}
+
 TEST_F(ServerProgramTest, APeriodIsClosedByOneConnectionAtATime) {
   ASSERT_EQ(Kevo("sample --employees 3").status, 0);
   Database db(server.Connect());

@@ -41,10 +41,10 @@ bool Explains(std::string_view line) {
 void PrintReasons(std::vector<std::string> lines, const Status& last_failure) {
   constexpr std::size_t kMostLines = 60;
   std::erase_if(lines, [](const std::string& line) { return !Explains(line); });
-  // A disk that is full for the database has no room for the log line that says so either.
-  const auto tells = [&](std::string_view line) {
-    return line.find(last_failure.detail()) != line.npos;
-  };
+  // A disk that is full for the database has no room for the log line that says so either. The
+  // log spells control characters as blanks.
+  const std::string detail = Printable(last_failure.detail());
+  const auto tells = [&](std::string_view line) { return line.find(detail) != line.npos; };
   if (last_failure.failed() && std::ranges::none_of(lines, tells)) {
     lines.push_back(last_failure.Describe());
   }

@@ -156,6 +156,7 @@ Status Database::Count(Status status) {
   if (!status.failed()) return status;
   ++failures_;
   last_failure_ = status;
+  if (loss_.ok() && driver_->lost()) loss_ = status;
   if (on_failure_) on_failure_(status);
   return status;
 }

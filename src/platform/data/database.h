@@ -147,6 +147,8 @@ class Database {
   // Whether the connection is gone for good, so that every statement from now on fails.
   bool lost() const { return driver_->lost(); }
   const Status& last_failure() const { return last_failure_; }
+  // The failure with which the connection was lost; none while it lasts.
+  const Status& loss() const { return loss_; }
   // Counts `status` if it is a failure, and hands it back. For failures found above this class.
   Status Count(Status status);
   void OnFailure(std::function<void(const Status&)> handler) { on_failure_ = std::move(handler); }
@@ -174,6 +176,7 @@ class Database {
   std::function<void(const Status&)> on_failure_;
   int failures_ = 0;
   Status last_failure_;
+  Status loss_;
   std::optional<int> failures_at_begin_;  // Set while a transaction is open.
   bool in_group_ = false;
   const Table* last_numbered_ = nullptr;
