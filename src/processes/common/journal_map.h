@@ -124,9 +124,12 @@ class JournalField {
     static_assert(std::is_base_of_v<Owner, Row> && std::is_base_of_v<Part, Pcid>);
   }
 
-  // For a member that is kept in a way of its own, such as over two fields.
+  // For a member that is kept in a way of its own, such as over two fields. Since it is no column,
+  // it cannot name the row.
   JournalField(void (*keep)(const Row&, Pcid&), void (*give_back)(const Pcid&, Row&), Kept kept)
-      : keep_(keep), give_back_(give_back), kept_(kept) {}
+      : keep_(keep), give_back_(give_back), kept_(kept) {
+    if (kept == Kept::kNames) std::abort();
+  }
 
   void Keep(const Row& row, Pcid& entry) const { keep_(row, entry); }
   void GiveBack(const Pcid& entry, Row& row) const {
