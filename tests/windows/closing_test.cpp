@@ -212,6 +212,9 @@ TEST_F(ClosingOnDesktopTest, TheRightsEditorChangesOnlyWhatTheClerkChanged) {
   const Snapshot before = company.Tables();
   edit("Return");
   EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
+  // "Deshabilitar" ticked beside "Ocultar" leaves "?CallLookup" hidden, as it was.
+  edit("Down, Down, Right, Space, Return");
+  EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
 
   company.Add<Spu>({{"PROCESO", "ZUL045"}, {"USUARIO", "ANA"}, {"PERMITIDO", 1}});
   const Snapshot viewed = company.Tables();

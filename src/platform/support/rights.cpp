@@ -30,26 +30,34 @@ Spu RightOfUser(Database& db, const Framework& zul, std::string_view procedure) 
   return right;
 }
 
-// Writes the rights of the controls whose row the user changed. A right that the editor does not
-// show as it is stored ("2D", "1X") stays as it was unless the user changed its row.
+// The right that a row of the editor stands for: hidden wins over disabled.
+std::string_view RightOfRow(const ListRow& row) {
+  return row[1] == "1" ? "1H" : row[2] == "1" ? "1D" : "";
+}
+
+// Writes the rights of the controls whose row the user changed to stand for another right. A right
+// that the editor does not show as it is stored ("2D", "1X") stays as it was until then.
 Status SaveControlRights(Database& db, const Framework& zul, const Grid& shown,
                          const Grid& edited) {
-  if (shown.rows == edited.rows) return {};
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < edited.rows.size(); ++i) {
+    if (RightOfRow(edited.rows[i]) != RightOfRow(shown.rows[i])) changed.push_back(i);
+  }
+  if (changed.empty()) return {};
   if (Status begun = db.Begin(); begun.failed()) return begun;
   Spr mode;
   mode.APLICACION = zul.APLICACION;
   mode.PROCESO = zul.PROCESO;
   mode.MODO = "1";
   db.Put(mode).Unreported();
-  for (std::size_t i = 0; i < edited.rows.size(); ++i) {
+  for (const std::size_t i : changed) {
     const ListRow& row = edited.rows[i];
-    if (row == shown.rows[i]) continue;
     Scc right;
     right.APLICACION = zul.APLICACION;
     right.PROCESO = zul.PROCESO;
     right.CONTROL = row[0];
     right.GRUPO = zul.GRUPO;
-    right.DERECHO = row[1] == "1" ? "1H" : row[2] == "1" ? "1D" : "";
+    right.DERECHO = RightOfRow(row);
     (right.DERECHO.empty() ? db.DeleteIfPresent(right).status() : db.Put(right)).Unreported();
   }
   return db.Commit();
