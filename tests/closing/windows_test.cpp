@@ -130,6 +130,7 @@ TEST_F(WindowsTest, AProcessThatRanIsSkippedUnlessMarkedForReversal) {
     EXPECT_EQ(window.Rows()[0][2], kCheckIcon);
     window.Accept(kOk);
     EXPECT_EQ(screen.messages.back(), "Proceso No Continuado: Cierre CEMBA Con Reversion");
+    EXPECT_THAT(company.log(), HasSubstr("\nCierre CEMBA Con Reversion Proceso No Continuado\n"));
     EXPECT_THAT(company.Tags(), SizeIs(1));
     window.Accept(kOk);
   });
