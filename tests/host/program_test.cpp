@@ -153,8 +153,8 @@ class WindowProgramTest : public ProgramTest {
   const VirtualDisplay display;  // Goes first, and takes the window with it.
 };
 
-// A clerk whose closing is refused before anything runs, and another who closes beside that
-// clerk with the same log.
+// A clerk whose closing is refused before anything runs, and others who close or settle beside
+// that clerk with the same log.
 TEST_F(WindowProgramTest, HasItsLogToItselfAndSaysOnLeavingWhyItsClosingWasRefused) {
   ASSERT_TRUE(db->Execute(
       Sql("INSERT INTO PCID (PROCESO, TIPO_NOM, CLASE_NOM, ANO, MES, PERIODO, CNSPCID) VALUES"
@@ -162,10 +162,13 @@ TEST_F(WindowProgramTest, HasItsLogToItselfAndSaysOnLeavingWhyItsClosingWasRefus
   ASSERT_TRUE(db->Execute(Sql("UPDATE PCI SET ESTADO = 1 WHERE PROCESO <> 'CEMBA'")));
   ASSERT_EQ(RunKevo("sample --db b.db --employees 3").status, 0);
   ASSERT_NO_FATAL_FAILURE(Open());
-  const ProgramRun beside =
-      RunKevo("close --db b.db --payroll Q M --period 2026 12 01 --log a.db.log");
-  EXPECT_EQ(beside.status, 1);
-  EXPECT_THAT(beside.output, testing::AllOf(HasSubstr("a.db.log"), HasSubstr("--log")));
+  for (const char* command :
+       {"close --db b.db --payroll Q M --period 2026 12 01", "settle --db b.db --settlement 1"}) {
+    const ProgramRun beside = RunKevo(std::string(command) + " --log a.db.log");
+    EXPECT_EQ(beside.status, 1) << command;
+    EXPECT_THAT(beside.output, testing::AllOf(HasSubstr("a.db.log"), HasSubstr("--log")))
+        << command;
+  }
 
   ASSERT_NO_FATAL_FAILURE(ChoosePeriod());
   ASSERT_TRUE(display.Type(kClosing, "alt+c"));
