@@ -105,9 +105,16 @@ TEST(Adjustments, GiveBackTheTotalsThatAnOlderJournalKeptOfAnAccumulation) {
   const PayrollPeriod period = company.session.glo.period();
   Acu changed;
   changed.period() = period;
-  company.Add(
-      {{"EMPLEADO", "E1"}, {"CONCEPTO", "1205"}, {"CANTIDAD", 9}, {"HORAS", 9}, {"VALOR", 9}},
-      changed);
+  // Only the employee's row of the concept is given back.
+  for (const auto& [employee, concept_code] :
+       {std::pair("E1", "1205"), std::pair("E2", "1205"), std::pair("E1", "1206")}) {
+    company.Add({{"EMPLEADO", employee},
+                 {"CONCEPTO", concept_code},
+                 {"CANTIDAD", 9},
+                 {"HORAS", 9},
+                 {"VALOR", 9}},
+                changed);
+  }
   Pcid entry;
   entry.period() = period;
   company.Add({{"PROCESO", "CAJUS"},
@@ -120,8 +127,13 @@ TEST(Adjustments, GiveBackTheTotalsThatAnOlderJournalKeptOfAnAccumulation) {
                {"VALOR", 3.5}},
               entry);
   ASSERT_TRUE(company.Reverse({"CAJUS"})) << company.log();
-  const Acu restored = company.Only<Acu>();
-  EXPECT_EQ(Concat(restored.CANTIDAD, " ", restored.HORAS, " ", restored.VALOR), "1 2 3.5");
+  std::vector<std::string> totals;
+  for (const Acu& row : company.All<Acu>()) {
+    totals.push_back(
+        Concat(row.EMPLEADO, " ", row.CONCEPTO, " ", row.CANTIDAD, " ", row.HORAS, " ", row.VALOR));
+  }
+  EXPECT_THAT(totals,
+              testing::UnorderedElementsAre("E1 1205 1 2 3.5", "E2 1205 9 9 9", "E1 1206 9 9 9"));
   EXPECT_THAT(company.Tags(), IsEmpty());
 }
 
