@@ -157,6 +157,9 @@ TEST(Severance, IsUndoneExactlyWhateverFails) {
   AddPending(company, "E1", {});
   Retire(company, "E2", {Line("CESA", 100), Line("INTA", 12), Line("CES", 4), Line("INT", 1)});
   AddPending(company, "E2", {{"CES_PAG", 30}, {"INT_PAG", Null()}, {"FNCFONDO", "PV"}});
+  // Rows of other years, which the closing leaves alone.
+  AddPending(company, "E1", {{"F_LIQ", "2024-12-31"}, {"ESTADO", "1"}});
+  AddPending(company, "E2", {{"F_LIQ", "2024-12-31"}, {"ESTADO", "1"}, {"CES_CON", 7}});
   Retire(company, "E3", {Line("CES", 4)});
   AddPending(company, "E3", {{"F_LIQ", kRetirement}, {"CES_CON", 2}, {"INT_CON", 3}});
   ExpectSafeUnderFaults(company, {"CCESA"});
