@@ -237,5 +237,26 @@ TEST(ProgramReport, NeverNamesTheDatabaseOneOfItsFilesOrTheLog) {
   }
 }
 
+// Where the default is refused too, there is nothing left to write the report to.
+TEST(ProgramReport, IsMissedWhereItsDefaultIsAFileOfTheDatabase) {
+  for (const std::string& arguments : {kClose, std::string("settle --db a.db --settlement 1")}) {
+    const ScratchFolder folder;
+    ASSERT_EQ(RunKevo("sample --db a.db --employees 2").status, 0);
+    std::filesystem::create_directory("DATOS");
+    std::filesystem::create_symlink("../a.db", "DATOS/COMPROBANTE.TXT");
+    const ProgramRun run = RunKevo(arguments);
+    EXPECT_EQ(run.status, 0) << arguments << "\n" << run.output;
+    const Result<std::unique_ptr<Database>> db = OpenDatabase(DatabaseName("a.db"));
+    EXPECT_TRUE(db && (*db)->CountRows(Emp::table()) > 0) << arguments;
+    EXPECT_THAT(
+        ReadLines("a.db.log"),
+        AllOf(Contains(" La ruta del informe de comprobantes .\\DATOS\\COMPROBANTE.TXT es un "
+                       "archivo de la base de datos"),
+              Not(Contains(HasSubstr("se usa"))),
+              Not(Contains(HasSubstr("No se puede escribir el informe")))))
+        << arguments;
+  }
+}
+
 }  // namespace
 }  // namespace kevo

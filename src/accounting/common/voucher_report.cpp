@@ -50,12 +50,19 @@ void VoucherNotice::Announce(Session& session) const {
 
 void VoucherReport::RecreateAt(std::string_view path) {
   std::string chosen(path);
-  if (const Status usable = CheckPath(chosen); usable.failed()) {
+  Status usable = CheckPath(chosen);
+  if (usable.failed() && chosen != kDefaultPath) {
     session_.Log(" La ruta del informe de comprobantes ", chosen, " ", usable.detail(), "; se usa ",
                  kDefaultPath);
     chosen = kDefaultPath;
+    usable = CheckPath(chosen);
   }
-  if (chosen == kDefaultPath && CheckPath(chosen).failed()) chosen.clear();
+  if (usable.failed()) {
+    // The line says why there is no report; no other need follow it.
+    session_.Log(" La ruta del informe de comprobantes ", chosen, " ", usable.detail());
+    complained_ = true;
+    chosen.clear();
+  }
   session_.glo.OUPUT = chosen;
   file_.reset();
   if (!chosen.empty()) file_.emplace(LocalPath(chosen), kLineWidth);
