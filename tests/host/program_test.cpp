@@ -217,6 +217,7 @@ TEST(ProgramReport, NeverNamesTheDatabaseOneOfItsFilesOrTheLog) {
       {kClose + " --log DATOS/run.log", "run.log", "es el registro", "DATOS/run.log"},
       {settle, "./a.db", "es un archivo de la base de datos"},
       {settle, ".\\a.db-shm", "es un archivo de la base de datos"},
+      {settle, "A.DB-WAL", "es un archivo de la base de datos"},
       {settle, "./a.db.log", "es el registro"},
   };
   for (const auto& c : kCases) {
