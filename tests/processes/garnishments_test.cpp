@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "tests/support/properties.h"
+#include "tests/support/server_database.h"
 
 namespace kevo {
 namespace {
@@ -43,6 +46,23 @@ TEST(Garnishments, AccumulateUntilTheirMaximum) {
     EXPECT_EQ(company.Only<Ebe>().VLR_ACUM, c.after);
     EXPECT_EQ(company.Only<Ebe>().ESTADO, c.state);
     EXPECT_THAT(company.Tags(), ElementsAre(c.tag));
+  }
+}
+
+// Compared in SQL, a maximum below every amount would leave the garnishment out without a word.
+TEST(Garnishments, FailOnAMaximumBeyondTheRangeOfAmounts) {
+  for (const bool on_server : {false, true}) {
+    for (const double maximum : {-2e15, -std::numeric_limits<double>::infinity()}) {
+      SCOPED_TRACE(Concat(on_server ? "server " : "SQLite ", maximum));
+      const auto server = on_server ? std::make_unique<ServerDatabase>() : nullptr;
+      TestCompany company{TestCompany::kCalendar, server ? server->Connect() : nullptr};
+      company.AddEmployee("E1");
+      AddGarnishment(company, {{"SLD_MXM", 1000}}, {200});
+      company.Execute(Sql("UPDATE EBE SET SLD_MXM = ?", maximum));
+      EXPECT_FALSE(company.Close({"CEMBA"}));
+      EXPECT_THAT(company.log(), HasSubstr("Valor no válido en SLD_MXM: "));
+      EXPECT_FALSE(company.period_closed());
+    }
   }
 }
 

@@ -41,7 +41,7 @@ class GarnishmentClosing : public Process {
 
  private:
   void AccumulateGarnishments();
-  Sql GarnishmentsWithMaximum() const;
+  Sql GarnishmentsOfPayroll() const;
   Decimal SumGarnishmentMovements(const Ebe& garnishment);
   void UpdateGarnishment(const Ebe& garnishment, Decimal deducted);
 };
@@ -57,17 +57,19 @@ void GarnishmentClosing::Run() {
 
 void GarnishmentClosing::AccumulateGarnishments() {
   progress_.Start(db_.CountRows(Ebe::table()));
-  for (const Ebe& garnishment : Select<Ebe>(GarnishmentsWithMaximum())) {
-    progress_.Step(" Embargo ", garnishment.EMBARGO);
+  for (const Ebe& garnishment : Select<Ebe>(GarnishmentsOfPayroll())) {
+    // Decided here rather than in SQL, where a maximum below every amount, such as an infinity,
+    // would hide the garnishment; read from the table, such a value fails the process.
     if (garnishment.SLD_MXM <= 0) continue;
+    progress_.Step(" Embargo ", garnishment.EMBARGO);
     const Decimal deducted = SumGarnishmentMovements(garnishment);
     if (deducted > 0) UpdateGarnishment(garnishment, deducted);
   }
 }
 
-Sql GarnishmentClosing::GarnishmentsWithMaximum() const {
+Sql GarnishmentClosing::GarnishmentsOfPayroll() const {
   return Sql(
-      "SELECT * FROM EBE,EMP WHERE ? AND EBE.SLD_MXM > 0?"
+      "SELECT * FROM EBE,EMP WHERE ??"
       " ORDER BY EBE.EMPLEADO,EBE.CONCEPTO,EBE.EMBARGO",
       OfPayrollEmployees("EBE"), OnlyThosePaid());
 }
