@@ -7,12 +7,14 @@ namespace {
 
 Result<Mnd> RateInForce(Database& db, std::string_view from, std::string_view to, Date date) {
   const Sql pair(
-      "SELECT * FROM MND WHERE MND.MONEDA = ? AND MND.MONEDA_DESTINO = ?"
-      " AND MND.TASA > 0 ORDER BY MND.ID",
+      "SELECT * FROM MND WHERE MND.MONEDA = ? AND MND.MONEDA_DESTINO = ? ORDER BY MND.ID",
       Upper(from), Upper(to));
   const Selection<Mnd> rates = db.Select<Mnd>(pair);
   Result<Mnd> latest = rates.failed() ? rates.status() : Status::NotFound();
   for (const Mnd& rate : rates) {
+    // Compared in SQL, a rate below every amount, such as an infinity, would give way to an older
+    // one without a word; read from the table, it fails.
+    if (rate.TASA <= 0) continue;
     if ((date.empty() || rate.FECHA <= date) && rate.FECHA >= latest->FECHA) latest = rate;
   }
   return latest;

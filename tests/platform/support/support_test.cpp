@@ -60,6 +60,21 @@ TEST_F(SupportTest, ConversionUsesTheRateInForceAndFailsWithoutOne) {
   EXPECT_EQ(db.failures(), 1);
 }
 
+// Compared in SQL, the rate in force would give way to the one before it.
+TEST_F(SupportTest, ConversionFailsOnARateBeyondTheRangeOfAmounts) {
+  for (const auto& [date, rate] : {std::pair{"2026-11-01", 3900.0}, {"2026-12-01", 0.0}}) {
+    company.Add<Mnd>(
+        {{"MONEDA", "USD"}, {"MONEDA_DESTINO", "COP"}, {"FECHA", date}, {"TASA", rate}});
+  }
+  EXPECT_EQ(*O_MULTIPLEMND(db, 1, "USD", "COP", ""), 3900);
+  for (const double rate : {-2e15, -std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(rate);
+    company.Execute(Sql("UPDATE MND SET TASA = ? WHERE FECHA = '2026-12-01'", rate));
+    EXPECT_TRUE(O_MULTIPLEMND(db, 1, "USD", "COP", "").failed());
+    EXPECT_THAT(db.last_failure().detail(), HasSubstr("Valor no válido en TASA: "));
+  }
+}
+
 TEST_F(SupportTest, LookupsAreNeutralUntilTheirTablesSayOtherwise) {
   company.Add<Fac>({{"COD_FACTOR", "MEDIO"}, {"FACTOR", 0.5}});
   company.Add<Fhs>({{"COD_A", "A"}, {"COD_B", "B"}, {"FACTOR", 0.75}});
