@@ -295,7 +295,12 @@ TEST_F(Accumulation, IsUndoneExactlyAcrossNewYearWhateverFails) {
                     {"HORAS", 16},
                     {"VALOR", 7.25}});
   company.Add<Hcc>({{"ANO", "2027"}, {"MES", "01"}, {"PERIODO", "01"}, {"HORAS", Null()}});
-  company.Add<Hcm>({{"ANO", "2027"}, {"MES", "01"}, {"CONCEPTO", "2001"}, {"VALOR", 3}});
+  company.Add<Hcm>({{"ANO", "2027"},
+                    {"MES", "01"},
+                    {"CONCEPTO", "2001"},
+                    {"CANTIDAD", 2},
+                    {"HORAS", 4},
+                    {"VALOR", 3}});
   company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"CONCEPTO", "1001"}, {"VALOR", Null()}});
   company.SetVariable("DACA:AGRUP_OGR", "TMP");
   company.Add<Ogr>({{"AGRUPACION", "TMP"},
