@@ -90,7 +90,11 @@ void RunProcess(Session& session, QueuedProcess& queued) {
     if (MayRun(session, queued.PROCESO)) RunUnderMark(session, queued.PROCESO);
   });
   if (!queued.failed) return;
-  session.Log(" PROCESO ", queued.PROCESO, " CON ERRORES: ", session.db.last_failure().Describe());
+  // A lost connection that the log has named already is not named again.
+  const Status& failure = session.db.last_failure();
+  const bool named = session.loss_logged && failure.detail() == session.db.loss().detail();
+  session.Log(" PROCESO ", queued.PROCESO,
+              " CON ERRORES: ", named ? std::string(failure.text()) : failure.Describe());
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void Session::NoteWhatWasSaid(std::string_view logged) {
   if (procedures_running == 0 || !db.lost() || std::exchange(loss_told, true)) return;
   const std::string& loss = db.loss().detail();
   if (logged.find(loss) == std::string_view::npos) rru.Append(Concat(" ", loss));
+  loss_logged = true;
 }
 
 Status Session::FetchPeriod() {

@@ -107,6 +107,7 @@ struct Session {
   bool settlement_unpaid = false;     // The latest DACA could not make the cheque that was due.
   int procedures_running = 0;         // Nested when one procedure calls another.
   bool loss_told = false;             // Since the outermost one started.
+  bool loss_logged = false;           // Whether the log has named the loss since then.
 };
 
 // Fails unless a run on `db` may write `file`, which it empties at will: it may be none of the

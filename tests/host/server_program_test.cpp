@@ -118,6 +118,12 @@ void EndTheConnectionWhen(Database& db, const Sql& condition, const Sql& trigger
           condition, trigger)));
 }
 
+// How many of the lines hold `text`.
+std::ptrdiff_t CountHolding(const Lines& lines, std::string_view text) {
+  return std::ranges::count_if(
+      lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
 TEST_F(ServerProgramTest, AClosingThatLosesItsConnectionLeavesThePeriodOpenAndCanBeRedone) {
   ASSERT_EQ(Kevo("sample --employees 30").status, 0);
   EXPECT_EQ(Kevo("init").status, 1);
@@ -150,6 +156,7 @@ TEST_F(ServerProgramTest, AClosingStopsOnceItsConnectionIsLostAndSaysWhy) {
   EXPECT_EQ(
       std::ranges::count_if(log, [](const auto& line) { return line.starts_with("error en"); }), 1);
   EXPECT_THAT(log, Not(Contains(HasSubstr("EJECUTAR PROCESO CEMBA"))));
+  EXPECT_EQ(CountHolding(log, "Se perdió la conexión con el servidor"), 1);
 }
 
 TEST_F(ServerProgramTest, ASettlementThatLosesItsConnectionSaysSoInItsLog) {
@@ -172,7 +179,7 @@ TEST_F(ServerProgramTest, ASettlementThatLosesItsConnectionSaysSoInItsLog) {
     const ProgramRun lost = Kevo("settle --settlement 1");
     EXPECT_EQ(lost.status, 1);
     const std::string loss = "Se perdió la conexión con el servidor";
-    EXPECT_THAT(ReadLines("kevo.log"), Contains(HasSubstr(loss)));
+    EXPECT_EQ(CountHolding(ReadLines("kevo.log"), loss), 1);
     EXPECT_EQ(lost.output.find(loss), lost.output.rfind(loss)) << lost.output;
     ASSERT_TRUE(db.Execute(Sql("?; DROP FUNCTION cut()", c.mended)));
     EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(open, {"VSV"}), "");
