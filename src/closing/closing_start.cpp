@@ -40,6 +40,7 @@ class ClosingStart {
   Globals& glo_;
   const std::vector<std::string>& requested_;
   WindowRequests requests_;
+  int failures_logged_ = 0;  // The count of failures when the last of them was logged.
 };
 
 // A window may start one closing after another, and each is explained by its own failures alone.
@@ -108,7 +109,7 @@ void ClosingStart::BuildQueueAndRun() {
   if (session_.qpci.empty() || session_.db.failures() != failures_before) {
     requests_.focus_payroll = true;
     // Some failures go unsaid where they happen, such as that of a setting that cannot be created.
-    if (session_.db.failures() != failures_before) {
+    if (session_.db.failures() != failures_before && session_.db.failures() != failures_logged_) {
       session_.Log(" Cierre NO Continuado: ", session_.db.last_failure().Describe());
     }
     return Tell("Debe revisar Estado o Reversiones de Los Procesos",
@@ -166,6 +167,7 @@ Selection<Pci> ClosingStart::SelectProcesses() {
   if (const Status& status = processes.status(); status.failed()) {
     session_.Log(" ERROR ABRIENDO PCI ERROR ", status.text(), " ", status.code(), status.detail(),
                  " FILTRO ", sql);
+    failures_logged_ = session_.db.failures();
   }
   return processes;
 }

@@ -160,6 +160,17 @@ TEST(WebClosing, FailedAccountingStopsAClosingButNotAReversal) {
   EXPECT_TRUE(company.Reverse({"CCNIF", "CEMBA"}));
 }
 
+TEST(WebClosing, SaysOnceWhyItCannotReadItsProcesses) {
+  TestCompany company;
+  company.faults.FailStatements("FROM PCI WHERE");
+  EXPECT_FALSE(company.Close({"CEMBA"}));
+  const std::string log = company.log();
+  EXPECT_THAT(log,
+              HasSubstr(" ERROR ABRIENDO PCI ERROR Error de la base de datos 3injected fault"));
+  EXPECT_EQ(log.find("injected fault"), log.rfind("injected fault")) << log;
+  EXPECT_THAT(log, HasSubstr("Debe revisar Estado o Reversiones de Los Procesos"));
+}
+
 TEST(WebClosing, IsNotSatisfactoryUnlessThePeriodIsReallyClosed) {
   const struct {
     const char* statement;
