@@ -103,15 +103,16 @@ void ClosingStart::BuildQueueAndRun() {
   }
   const int failures_before = session_.db.failures();
   const Text<20> borrarexv = ReadBorrarExv(session_.db);
-  if (!BuildQueue()) return;
+  const bool may_run = BuildQueue();
+  // Some failures go unsaid where they happen, such as that of a setting that cannot be created.
+  if (session_.db.failures() != failures_before && session_.db.failures() != failures_logged_) {
+    session_.Log(" Cierre NO Continuado: ", session_.db.last_failure().Describe());
+  }
+  if (!may_run) return;
   // After a failure there is no telling which processes have run, and a second run doubles
   // balances.
   if (session_.qpci.empty() || session_.db.failures() != failures_before) {
     requests_.focus_payroll = true;
-    // Some failures go unsaid where they happen, such as that of a setting that cannot be created.
-    if (session_.db.failures() != failures_before && session_.db.failures() != failures_logged_) {
-      session_.Log(" Cierre NO Continuado: ", session_.db.last_failure().Describe());
-    }
     return Tell("Debe revisar Estado o Reversiones de Los Procesos",
                 "Proceso de Cierre NO Continuado", " ");
   }

@@ -171,6 +171,19 @@ TEST(WebClosing, SaysOnceWhyItCannotReadItsProcesses) {
   EXPECT_THAT(log, HasSubstr("Debe revisar Estado o Reversiones de Los Procesos"));
 }
 
+// Another reason not to run does not leave the failure unsaid.
+TEST(WebClosing, LogsAFailureThatStopsItBesideAProcessThatRanAlready) {
+  TestCompany company;
+  ASSERT_FALSE(company.Close({"NADA", "CEMBA"}));  // So that the period stays open.
+  company.Execute(Sql("DELETE FROM VSV"));
+  company.session.rru.Recreate();
+  company.faults.FailStatements("INTO VSV");
+  EXPECT_FALSE(company.Close({"CEMBA"}));
+  EXPECT_THAT(company.log(), HasSubstr("Cierre CEMBA Ya efectuado NO indico Reversion\n"));
+  EXPECT_THAT(company.log(), HasSubstr(" Cierre NO Continuado: Error de la base de datos VSV "
+                                       "injected fault\n"));
+}
+
 TEST(WebClosing, IsNotSatisfactoryUnlessThePeriodIsReallyClosed) {
   const struct {
     const char* statement;
