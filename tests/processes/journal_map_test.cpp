@@ -56,6 +56,13 @@ constexpr bool kKeepable = requires {
 }
 &&requires { Notes(member, field); };
 
+// Whether a map may be handed `member` kept in `field` by the pair alone, not through Saves,
+// Names or Notes.
+template <auto member, auto field>
+constexpr bool kSpelledOut = requires {
+  KeptMember{member, field, Kept::kSaves};
+};
+
 TEST(JournalMaps, KeepNoValueInAFieldTooNarrowToGiveItBackWhole) {
   static_assert(kKeepable<&Ebe::EMPLEADO, &Pcid::EMPLEADO>);
   static_assert(!kKeepable<&Ebe::EMPLEADO, &Pcid::TIPO_VAC>);  // 20 characters in 7.
@@ -66,6 +73,10 @@ TEST(JournalMaps, KeepNoValueInAFieldTooNarrowToGiveItBackWhole) {
   static_assert(requires { NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T); });  // unless it says so.
   static_assert(!kKeepable<&Ebe::VLR_ACUM, &Pcid::CNSDEMODULO>);
   static_assert(!kKeepable<&Ebe::EMPLEADO, &Pcid::CNS>);
+  // Nor by spelling the kept member out.
+  static_assert(kSpelledOut<&Ebe::EMPLEADO, &Pcid::EMPLEADO>);
+  static_assert(!kSpelledOut<&Ebe::EMPLEADO, &Pcid::TIPO_VAC>);
+  static_assert(!kSpelledOut<&Ebe::VLR_ACUM, &Pcid::CNS>);
 
   // The rounded count is written, but only the exact one is given back, even to a rebuilt row.
   const JournalMap<Vac> both{"V", Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),

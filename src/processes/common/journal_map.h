@@ -66,18 +66,33 @@ enum class Kept {
   kRounded,  // In whole units, for the readers of the entry. Never given back.
 };
 
-// A member of a row and the field of the entry that keeps it.
-template <typename Member, typename Owner, typename Field, typename Part>
-struct KeptMember {
-  Member Owner::*member;
-  Field Part::*field;
-  Kept kept;
-};
-
 // No value is cut on its way into the entry, or the undoing would give back the cut value. The one
 // exception, NotesRounded, says so beside the exact value.
 template <typename Member, typename Field>
 concept HasRoomFor = HoldsEveryValue<Member, Field>();
+
+// An amount that a field of whole units could keep only rounded.
+template <typename Member, typename Field>
+concept RoundsInto = std::is_floating_point_v<Member> && std::is_integral_v<Field>;
+
+// How NotesRounded keeps an amount.
+struct InWholeUnits {};
+
+// A member of a row and the field of the entry that keeps it. Only a field with room for the
+// member's every value can keep it, unless the member is an amount kept in whole units as well.
+template <typename Member, typename Owner, typename Field, typename Part>
+struct KeptMember {
+  constexpr KeptMember(Member Owner::*member, Field Part::*field,
+                       Kept kept) requires HasRoomFor<Member, Field>
+      : member(member), field(field), kept(kept) {}
+  constexpr KeptMember(Member Owner::*member, Field Part::*field,
+                       InWholeUnits /*rounded*/) requires RoundsInto<Member, Field>
+      : member(member), field(field), kept(Kept::kRounded) {}
+
+  Member Owner::*member;
+  Field Part::*field;
+  Kept kept;
+};
 
 // A value that the change replaces, which its undoing gives back.
 template <typename Member, typename Owner, typename Field, typename Part>
@@ -106,7 +121,7 @@ constexpr KeptMember<Member, Owner, Field, Part> Notes(Member Owner::*member, Fi
 template <typename Owner, typename Part>
 constexpr KeptMember<double, Owner, int, Part> NotesRounded(double Owner::*member,
                                                             int Part::*field) {
-  return {member, field, Kept::kRounded};
+  return {member, field, InWholeUnits{}};
 }
 
 // What a JournalMap holds of each member of a `Row`.
