@@ -70,7 +70,7 @@ TEST(JournalMaps, KeepNoValueInAFieldTooNarrowToGiveItBackWhole) {
   static_assert(!kKeepable<&Ebe::CNSEBE, &Pcid::TIPO_VAC>);    // Not all of them in 7.
   static_assert(kKeepable<&Ptu::CANT_PRD, &Pcid::MONTO_T>);
   static_assert(!kKeepable<&Ebe::VLR_ACUM, &Pcid::CNS>);  // An amount cut to a whole count,
-  static_assert(requires { NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T); });  // unless it says so.
+  static_assert(requires { NotesWholePart(&Vac::DIAS_T, &Pcid::DIAS_T); });  // unless it says so.
   static_assert(!kKeepable<&Ebe::VLR_ACUM, &Pcid::CNSDEMODULO>);
   static_assert(!kKeepable<&Ebe::EMPLEADO, &Pcid::CNS>);
   // Nor by spelling the kept member out.
@@ -78,15 +78,17 @@ TEST(JournalMaps, KeepNoValueInAFieldTooNarrowToGiveItBackWhole) {
   static_assert(!kSpelledOut<&Ebe::EMPLEADO, &Pcid::TIPO_VAC>);
   static_assert(!kSpelledOut<&Ebe::VLR_ACUM, &Pcid::CNS>);
 
-  // The rounded count is written, but only the exact one is given back, even to a rebuilt row.
+  // The count's whole part is written, but only the exact one is given back, even to a rebuilt row.
   const JournalMap<Vac> both{"V", Saves(&Vac::DIAS_T, &Pcid::ACUM_PAG),
-                             NotesRounded(&Vac::DIAS_T, &Pcid::DIAS_T)};
+                             NotesWholePart(&Vac::DIAS_T, &Pcid::DIAS_T)};
   Vac vacation;
   vacation.DIAS_T = 7.5;
   const Pcid entry = both.EntryFor(vacation);
   EXPECT_EQ(entry.DIAS_T, 7);
   EXPECT_EQ(both.Rebuilt(entry).DIAS_T, 7.5);
   EXPECT_EQ(both.Restored(Vac(), entry).DIAS_T, 7.5);
+  vacation.DIAS_T = -7.5;  // Cut towards zero, not rounded down.
+  EXPECT_EQ(both.EntryFor(vacation).DIAS_T, -7);
 }
 
 const JournalMap<Ebe> kGarnishment{

@@ -93,7 +93,7 @@ bool VoucherProcedure::MayPost() {
 LedgerLines VoucherProcedure::SumLines() {
   LedgerLines MCPTXT(books_);
   for (const Wdum& sum : Select<Wdum>(SumsByKey())) {
-    const Result<int> first = db_.WholeIn(*Mcn::table().row_number(), sum.C1);
+    const Result<int> first = db_.CheckedWholeIn(*Mcn::table().row_number(), sum.C1);
     StopOnFailure(first.status(), Stops("{error} {detail}"));
     if (first.failed()) continue;
     Result<Mcn> line = db_.Fetch<Mcn>(*first);

@@ -90,7 +90,7 @@ Totals VERIFICA_NOMINA(AccountingRun& run, std::string_view states) {
   const Wdum net = reader.Row(kPayroll, Sql("SELECT ?, COUNT(CNSMLQ) NRO ?", NetPay(), movements));
   Totals totals;
   totals.NOMINA = Decimal::Parse(net.C1);
-  const Result<int> settled = run.db().WholeIn(kMovementCount, net.C2);
+  const Result<int> settled = run.db().CheckedWholeIn(kMovementCount, net.C2);
   run.StopOnFailure(settled.status(), kPayroll.on_failure);
   totals.NROMLQ = *settled;
   totals.TOTALNOM = reader.Sum(kPayroll, Sql("SELECT SUM(MLQ.VALOR) AS VALOR ?", movements));

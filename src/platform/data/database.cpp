@@ -43,7 +43,7 @@ Result<Wdum> Database::ScalarRow(const Sql& sql, const Column& becomes) {
   return Count(std::move(fits));
 }
 
-Result<int> Database::WholeIn(const Column& column, std::string_view number) {
+Result<int> Database::CheckedWholeIn(const Column& column, std::string_view number) {
   if (Status fits = column.CheckFits(ToCell(number)); fits.failed()) return Count(std::move(fits));
   return ToInt(number);
 }

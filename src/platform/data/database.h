@@ -60,7 +60,7 @@ class Database {
   Result<int> WholeScalar(const Sql& sql);
   // A number read through the scalar table as the value of `column`. When the column cannot hold
   // it, the failure "Valor no válido en COLUMN: value" is counted, and nothing is made to fit.
-  Result<int> WholeIn(const Column& column, std::string_view number);
+  Result<int> CheckedWholeIn(const Column& column, std::string_view number);
 
   // The rows of a whole table; 0 after a failure.
   int CountRows(const Table& table);

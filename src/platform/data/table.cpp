@@ -42,7 +42,7 @@ std::optional<Date> DateIn(const Cell& cell) {
 }
 
 // Whole numbers beyond the range are cut to it, as a key to fetch by may be.
-int WholeIn(const Cell& cell) {
+int ClampedWholeIn(const Cell& cell) {
   constexpr double kLimit = std::numeric_limits<int>::max();
   const double number = NumberIn(cell).value_or(0);
   return std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, -kLimit, kLimit));
@@ -94,7 +94,7 @@ void Column::Set(Record& row, const Cell& cell) const {
       return At<AnyText>(row, offset).Assign(CellText(cell), width);
     case kAmount: At<double>(row, offset) = NumberIn(cell).value_or(0); return;
     case kDate: At<Date>(row, offset) = DateIn(cell).value_or(Date()); return;
-    default: At<int>(row, offset) = WholeIn(cell);
+    default: At<int>(row, offset) = ClampedWholeIn(cell);
   }
 }
 

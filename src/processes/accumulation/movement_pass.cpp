@@ -26,7 +26,7 @@ void MovementPass::Run() {
   std::vector<int> batch;
   for (const Wdum& number : process_.Select<Wdum>(numbers)) {
     // Made to fit, a number would fetch another movement or none.
-    const Result<int> movement = process_.db().WholeIn(number_column, number.C1);
+    const Result<int> movement = process_.db().CheckedWholeIn(number_column, number.C1);
     if (movement.failed()) {
       process_.CheckSqlResult(movement.status(), numbers);
       continue;

@@ -60,22 +60,22 @@ void CopyKept(const From& from, To& to) {
 
 // What the entry does with a member that it keeps.
 enum class Kept {
-  kNames,    // Finds the row again. Given back only to a row that is put back whole.
-  kNotes,    // Says what the change was about. Likewise.
-  kSaves,    // Given back by the undoing.
-  kRounded,  // In whole units, for the readers of the entry. Never given back.
+  kNames,      // Finds the row again. Given back only to a row that is put back whole.
+  kNotes,      // Says what the change was about. Likewise.
+  kSaves,      // Given back by the undoing.
+  kWholePart,  // Its whole part, cut towards zero, for the readers of the entry. Never given back.
 };
 
 // No value is cut on its way into the entry, or the undoing would give back the cut value. The one
-// exception, NotesRounded, says so beside the exact value.
+// exception, NotesWholePart, says so beside the exact value.
 template <typename Member, typename Field>
 concept HasRoomFor = HoldsEveryValue<Member, Field>();
 
-// An amount that a field of whole units could keep only rounded.
+// An amount that a field of whole units could keep only without its fraction.
 template <typename Member, typename Field>
-concept RoundsInto = std::is_floating_point_v<Member> && std::is_integral_v<Field>;
+concept TruncatesInto = std::is_floating_point_v<Member> && std::is_integral_v<Field>;
 
-// How NotesRounded keeps an amount.
+// How NotesWholePart keeps an amount: 12.5 as 12, and -12.5 as -12.
 struct InWholeUnits {};
 
 // A member of a row and the field of the entry that keeps it. Only a field with room for the
@@ -86,8 +86,8 @@ struct KeptMember {
                        Kept kept) requires HasRoomFor<Member, Field>
       : member(member), field(field), kept(kept) {}
   constexpr KeptMember(Member Owner::*member, Field Part::*field,
-                       InWholeUnits /*rounded*/) requires RoundsInto<Member, Field>
-      : member(member), field(field), kept(Kept::kRounded) {}
+                       InWholeUnits /*cut*/) requires TruncatesInto<Member, Field>
+      : member(member), field(field), kept(Kept::kWholePart) {}
 
   Member Owner::*member;
   Field Part::*field;
@@ -116,11 +116,11 @@ constexpr KeptMember<Member, Owner, Field, Part> Notes(Member Owner::*member, Fi
   return {member, field, Kept::kNotes};
 }
 
-// An amount that the entry notes in whole units too, in the field that its readers know it by. The
-// map saves it exactly in another field, from which alone it is given back.
+// An amount whose whole part the entry notes too, in the field that its readers know it by. The map
+// saves it exactly in another field, from which alone it is given back.
 template <typename Owner, typename Part>
-constexpr KeptMember<double, Owner, int, Part> NotesRounded(double Owner::*member,
-                                                            int Part::*field) {
+constexpr KeptMember<double, Owner, int, Part> NotesWholePart(double Owner::*member,
+                                                              int Part::*field) {
   return {member, field, InWholeUnits{}};
 }
 
@@ -148,7 +148,7 @@ class JournalField {
 
   void Keep(const Row& row, Pcid& entry) const { keep_(row, entry); }
   void GiveBack(const Pcid& entry, Row& row) const {
-    if (kept_ != Kept::kRounded) give_back_(entry, row);
+    if (kept_ != Kept::kWholePart) give_back_(entry, row);
   }
   Kept kept() const { return kept_; }
 

@@ -124,7 +124,7 @@ void HoursByStructure::UpdateHoursHeadcount(const Structure& structure,
   const std::string_view unit = unit_and_count.C1;
   process_.progress().Step("Actualizando HHE ", structure.INDICE, " DE ", unit);
   const Result<int> headcount =
-      process_.db().WholeIn(*Hhe::table().Find("NUMEMP"), unit_and_count.C2);
+      process_.db().CheckedWholeIn(*Hhe::table().Find("NUMEMP"), unit_and_count.C2);
   if (headcount.failed()) return process_.StopOnFailure(headcount.status(), kStopsWithStatement);
   const Sql update(
       "UPDATE HHE SET NUMEMP = ? WHERE INDICE = ? AND UNIDAD_ORG ? AND ANO = ? AND MES = ?",
