@@ -1,7 +1,7 @@
 # kevo_layer(<name> <folder> [ABOVE <layer>...] [USES <library>...])
 #
 # Makes the object library kevo_<name> of everything in src/<folder>. Its build fails when one of its
-# files includes a header of a layer that it does not stand above.
+# files includes a header of a layer that it does not stand above, in quotes or in angle brackets.
 function(kevo_layer name folder)
   cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "" "ABOVE;USES")
   set(target kevo_${name})
@@ -19,9 +19,10 @@ function(kevo_layer name folder)
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.checked)
   add_custom_command(
     OUTPUT ${checked}
-    COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DVISIBLE=${visible_argument} -DSTAMP=${checked}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DVISIBLE=${visible_argument}
+            -DINCLUDES=${PROJECT_SOURCE_DIR}/include,${PROJECT_SOURCE_DIR}/src -DSTAMP=${checked}
             -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
-    DEPENDS ${sources}
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
     COMMENT "Checking the includes of ${folder}"
     VERBATIM)
 
