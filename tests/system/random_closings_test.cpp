@@ -1,7 +1,5 @@
-// Random companies through several periods. Each test is named by its seed; KEVO_SEEDS=500 runs
-// that many instead of the usual few.
-
-#include <cstdlib>
+// Random companies through several periods. Each test is named by its seed; the build gives the
+// number of seeds as KEVO_SEEDS.
 
 #include "tests/support/properties.h"
 #include "tests/support/sample_processes.h"
@@ -137,12 +135,7 @@ TEST_P(RandomClosingTest, KeepsTheBooksAndUndoesExactly) {
   }
 }
 
-int Seeds() {
-  const char* wanted = std::getenv("KEVO_SEEDS");
-  return wanted != nullptr ? ToInt(wanted) : 12;
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomClosingTest, testing::Range(0, Seeds()));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomClosingTest, testing::Range(0, KEVO_SEEDS));
 
 }  // namespace
 }  // namespace kevo
