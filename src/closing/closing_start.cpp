@@ -162,14 +162,10 @@ bool ClosingStart::RefuseUndatedClosing() {
 }
 
 Selection<Pci> ClosingStart::SelectProcesses() {
-  const Sql sql = ProcessesInOrder(
+  Selection<Pci> processes = kevo::SelectProcesses(
+      session_,
       session_.interactive() ? Sql() : Sql(" WHERE PCI.PROCESO IN (?)", Sql::List(requested_)));
-  Selection<Pci> processes = session_.db.Select<Pci>(sql);
-  if (const Status& status = processes.status(); status.failed()) {
-    session_.Log(" ERROR ABRIENDO PCI ERROR ", status.text(), " ", status.code(), status.detail(),
-                 " FILTRO ", sql);
-    failures_logged_ = session_.db.failures();
-  }
+  if (processes.failed()) failures_logged_ = session_.db.failures();
   return processes;
 }
 

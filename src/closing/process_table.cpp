@@ -8,6 +8,16 @@ Sql ProcessesInOrder(const Sql& where) {
   return Sql(" SELECT * FROM PCI? ORDER BY PCI.PRIORIDAD,PCI.PROCESO", where);
 }
 
+Selection<Pci> SelectProcesses(Session& session, const Sql& where) {
+  const Sql sql = ProcessesInOrder(where);
+  Selection<Pci> processes = session.db.Select<Pci>(sql);
+  if (const Status& status = processes.status(); status.failed()) {
+    session.Log(" ERROR ABRIENDO PCI ERROR ", status.text(), " ", status.code(), status.detail(),
+                " FILTRO ", sql);
+  }
+  return processes;
+}
+
 QueuedProcess QueueEntryFor(const Pci& process) {
   return {process.PROCESO, process.DESCRIPCION, process.PRIORIDAD, "Activo",
           ToInt(process.REVERSAR) == 1 ? "Reversar" : ""};

@@ -13,6 +13,10 @@ inline bool IsActive(const Pci& process) { return process.ESTADO != 1; }
 // The rows of PCI in the order in which they run; `where` is " WHERE ..." or empty.
 Sql ProcessesInOrder(const Sql& where = {});
 
+// Those rows. A table that cannot be read is named in the run log, which may be all that explains
+// a closing that never ran.
+Selection<Pci> SelectProcesses(Session& session, const Sql& where = {});
+
 QueuedProcess QueueEntryFor(const Pci& process);
 
 // The statement that finds a run-register row of `process` for the session's period.

@@ -101,6 +101,30 @@ TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
   EXPECT_THAT(ReadLines("notes.txt"), SizeIs(1));
 }
 
+// The table is the clerk's to mend, so this is a refusal and not a mistaken command.
+TEST_F(ProgramTest, RefusesAProcessTableThatCannotBeReadAndSaysWhyInItsLog) {
+  const struct {
+    const char *column, *value;
+  } kCases[] = {
+      {"PRIORIDAD", "abc"}, {"ESTADO", "x"}, {"REVERSAR", "10"}, {"PROCESO", "CEMBA'EMBARGOS"}};
+  const Snapshot before = Tables();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.column);
+    ASSERT_TRUE(
+        db->Execute(Sql("INSERT INTO PCI (PROCESO, DESCRIPCION) VALUES ('CX', 'Ilegible')")));
+    ASSERT_TRUE(db->Execute(
+        Sql("UPDATE PCI SET ? = ? WHERE PROCESO = 'CX'", *Identifier::From(c.column), c.value)));
+    const ProgramRun run = RunKevo(kClose);
+    const std::string unread = Concat("Valor no válido en ", c.column, ": ", c.value);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("2026 12 01: NO cerrado\n"));
+    EXPECT_THAT(ReadLines("a.db.log"),
+                Contains(testing::AllOf(HasSubstr("ERROR ABRIENDO PCI"), HasSubstr(unread))));
+    ASSERT_TRUE(db->Execute(Sql("DELETE FROM PCI WHERE DESCRIPCION = 'Ilegible'")));
+  }
+  EXPECT_EQ(Tables().DifferenceFrom(before), "");
+}
+
 TEST_F(ProgramTest, PrintsNoControlCharacterOfAStoredText) {
   const Sql process("INSERT INTO PCI (PROCESO, DESCRIPCION, PRIORIDAD) VALUES (?, ?, 99)",
                     "CX\x1b[2J", "Falso\r\nkevo: cerrado\x1b]0;x\x07\xc2\x9b");

@@ -16,21 +16,31 @@ WebRequest RequestFor(const Options& options) {
           options.period[2],  accounting[0],      accounting[1],     options.reverse ? "1" : "0"};
 }
 
+std::string OutcomeOf(const Options& options, bool satisfactory) {
+  const WebRequest request = RequestFor(options);
+  const char* outcome = options.reverse ? (satisfactory ? "reversado" : "NO reversado")
+                                        : (satisfactory ? "cerrado" : "NO cerrado");
+  return Concat("Nómina ", request.TIPO_NOM, " ", request.CLASE_NOM, ", período ", request.ANO, " ",
+                request.MES, " ", request.PRD, ": ", outcome);
+}
+
 // The module passes over a name that is not an active process, and would then close the period
-// without it. So a mistyped name is refused here.
-ExitStatus ListProcesses(Session& session, const std::vector<std::string>& only) {
-  const Selection<Pci> processes = session.db.Select<Pci>(ProcessesInOrder());
-  if (processes.failed()) return Complain(kUnusable, processes.status().Describe());
+// without it. So a mistyped name is refused here. A process table that cannot be read is the
+// clerk's to mend, as in the module, and its log says why.
+ExitStatus ListProcesses(Workplace& workplace, const Options& options) {
+  Session& session = workplace.session();
+  const Selection<Pci> processes = SelectProcesses(session);
+  if (processes.failed()) return workplace.Report(kRefused, OutcomeOf(options, false));
   std::vector<std::string> active;
   for (const Pci& process : processes) {
     if (IsActive(process)) active.push_back(process.PROCESO.str());
   }
-  for (const std::string& name : only) {
+  for (const std::string& name : options.only) {
     if (std::ranges::find(active, name) != active.end()) continue;
     return Complain(kUnusable, Concat("--only: ", name, " no es un proceso de cierre activo"));
   }
   if (active.empty()) return Complain(kRefused, "No hay Procesos Activos Para el Cierre");
-  session.zul.FILTRADO = FormatProcessList(only.empty() ? active : only);
+  session.zul.FILTRADO = FormatProcessList(options.only.empty() ? active : options.only);
   return kDone;
 }
 
@@ -42,19 +52,14 @@ ExitStatus Close(const Options& options) {
   ExitStatus status = workplace.Open(options, screen, Workplace::Host::kWeb);
   if (status == kDone) status = workplace.CheckRight("LIQ2601");
   if (status == kDone) status = workplace.CheckRight("Kevo:WinCierre");
-  if (status == kDone) status = ListProcesses(workplace.session(), options.only);
+  if (status == kDone) status = ListProcesses(workplace, options);
   if (status != kDone) return status;
 
-  const WebRequest request = RequestFor(options);
-  ::LIQ2601(request.Pack().c_str());
+  ::LIQ2601(RequestFor(options).Pack().c_str());
   screen.Clear();
 
   const bool satisfactory = workplace.session().closing_satisfactory;
-  const char* outcome = options.reverse ? (satisfactory ? "reversado" : "NO reversado")
-                                        : (satisfactory ? "cerrado" : "NO cerrado");
-  return workplace.Report(satisfactory ? kDone : kRefused,
-                          Concat("Nómina ", request.TIPO_NOM, " ", request.CLASE_NOM, ", período ",
-                                 request.ANO, " ", request.MES, " ", request.PRD, ": ", outcome));
+  return workplace.Report(satisfactory ? kDone : kRefused, OutcomeOf(options, satisfactory));
 }
 
 }  // namespace kevo
