@@ -1,5 +1,6 @@
 #include "processes/accumulation/accumulation_closing.h"
 #include "tests/support/properties.h"
+#include "tests/support/server_database.h"
 
 namespace kevo {
 namespace {
@@ -205,6 +206,53 @@ TEST_F(Accumulation, AReversalWithoutABackupLeavesTheSharedHistoriesAlone) {
   EXPECT_THAT(company.Tags(), ElementsAre("", "CONTADOR"));
   ASSERT_TRUE(company.Reverse({"CACUM"}));
   EXPECT_EQ(company.Only<Hcc>().VALOR + company.Only<Hcm>().VALOR, 10);
+}
+
+// The backup is the one proof that the run accumulated, so a reversal that cannot trust it but
+// finds the run's accumulations gives back nothing and keeps the journal for the clerk to mend.
+// Tags are read as their letters, whatever their case.
+TEST_F(Accumulation, ADamagedBackupKeepsTheAccumulationsAndTheJournal) {
+  const struct {
+    Sql damage;
+    bool undone;
+  } kCases[] = {
+      {Sql("UPDATE PCID SET CIERREDE = 'acu' WHERE CIERREDE = 'ACU'"), true},
+      {Sql("UPDATE PCID SET CIERREDE = 'hcm' WHERE CIERREDE = 'HCM'"), true},
+      {Sql("UPDATE PCID SET PROCESO = 'abc' WHERE CIERREDE = 'ACU'"), false},
+      {Sql("DELETE FROM PCID WHERE CIERREDE = 'ACU'"), false},
+      {Sql("UPDATE PCID SET CANTIDAD = CANTIDAD + 1 WHERE CIERREDE = 'ACU'"), false},
+      {Sql("UPDATE PCID SET CIERREDE = 'XYZ' WHERE CIERREDE = 'HCM'"), false},
+  };
+  for (const bool on_server : {false, true}) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(Concat(on_server ? "server " : "SQLite ", c.damage.ToString()));
+      const auto server = on_server ? std::make_unique<ServerDatabase>() : nullptr;
+      TestCompany company{TestCompany::kCalendar, server ? server->Connect() : nullptr};
+      company.AddEmployee("E1");
+      company.Add<Cpt>({{"CONCEPTO", "1001"}});
+      company.AddMovement("E1", "1001", 10);
+      company.Add<Hcc>({{"ANO", "2026"}, {"MES", "12"}, {"PERIODO", "01"}, {"VALOR", 5}});
+      company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"CONCEPTO", "1001"}, {"VALOR", 5}});
+      const Snapshot open = company.Tables();
+      ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+      company.Execute(c.damage);
+      const Snapshot damaged = company.Tables();
+      const Sql journal("PROCESO <> 'KEVO'");  // Leaving out the mark of an unfinished run.
+      const std::size_t entries = company.All<Pcid>(journal).size();
+
+      EXPECT_EQ(company.Reverse({"CACUM"}), c.undone) << company.log();
+      if (c.undone) {
+        EXPECT_EQ(company.Tables().DifferenceFrom(open, kUndone), "");
+        continue;
+      }
+      EXPECT_THAT(company.log(), HasSubstr("Cacum - No se reversa: "));
+      EXPECT_EQ(company.Tables().DifferenceFrom(damaged, {"PCI", "CPR", "PCID"}), "");
+      EXPECT_THAT(company.All<Pcid>(journal), SizeIs(entries));
+      EXPECT_FALSE(company.Close({"CACUM"}));
+      EXPECT_EQ(company.Only<Acu>().VALOR, 10);
+      EXPECT_EQ(company.Only<Hcm>().VALOR, 15);
+    }
+  }
 }
 
 // Without either date, or with an end before the start, there is no telling into which months the

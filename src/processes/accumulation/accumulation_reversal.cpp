@@ -13,10 +13,19 @@ void DeleteRows(Process& process, SqlText<0> table, const Sql& rows, const StopM
                   message);
 }
 
+Sql AccumulationsOf(const PayrollPeriod& period) {
+  return Sql("? AND ACU.PROCESO IN (?)", InPeriod("ACU", period), kAccumulationProcess);
+}
+
+int CountAccumulations(Process& process) {
+  const Sql rows("SELECT ? FROM ACU WHERE ?", process.run_register().count(),
+                 AccumulationsOf(process.period()));
+  return process.WholeScalar(rows);
+}
+
 void DeleteAccumulations(Process& process) {
   const PayrollPeriod& period = process.period();
-  DeleteRows(process, "Acu",
-             Sql("? AND ACU.PROCESO IN (?)", InPeriod("ACU", period), kAccumulationProcess),
+  DeleteRows(process, "Acu", AccumulationsOf(period),
              CopiesAndStops("{error} ACU {statement} {detail}"));
   DeleteRows(process, "HCC", PeriodHistoriesOf(period),
              CopiesAndStops("{error} HCC {statement} {detail}"));
@@ -33,8 +42,16 @@ void DeleteMovementSummaries(Process& process) {
 }  // namespace
 
 // A run without a whole backup has accumulated nothing, and what the tables hold belongs to others.
+// Unless the period holds accumulations all the same: then the backup has been damaged since, and
+// what it would give back cannot be trusted, so nothing is given back and the journal stays.
 void ReverseAccumulation(Process& process) {
-  const bool accumulated = HasWholeBackup(process);
+  const std::string flaw = BackupFlaw(process);
+  if (!process.clean()) return;
+  const bool accumulated = flaw.empty();
+  if (const int rows = accumulated ? 0 : CountAccumulations(process); rows > 0) {
+    return process.session().Fail("Cacum - No se reversa: ", flaw, ", y el periodo tiene ", rows,
+                                  " filas de ACU de ", kAccumulationProcess, ". Verifique el PCID");
+  }
   const auto restore = [&](const Pcid& entry) {
     if (accumulated) RestoreHistory(process, entry);
     RestoreGroupingRow(process, entry);

@@ -86,14 +86,30 @@ bool BackupPeriodAccumulations(Process& process) {
          BackupHistory(process, by_period) && BackupHistory(process, by_month);
 }
 
-bool HasWholeBackup(Process& process) {
-  const Sql entries("FROM PCID WHERE ?",
-                    RowsOfRun(process.session().pci.PROCESO, process.period()));
-  const Result<Pcid> heading =
-      process.Select<Pcid>(Sql("SELECT * ? AND PCID.CIERREDE = ?", entries, kBackupTag)).First();
-  const Sql saved("SELECT ? ? AND PCID.CIERREDE IN (?,?)", process.run_register().count(), entries,
-                  kPeriodHistory.tag(), kMonthlyHistory.tag());
-  return heading && process.Scalar(saved) >= heading->CANTIDAD;
+// The heading counts the rows of the period and of the month; a row of another month that the run
+// journalled as it wrote it comes besides. Tags are read as letters, whatever their case.
+std::string BackupFlaw(Process& process) {
+  const PayrollPeriod& period = process.period();
+  const auto of_month = [&](const Pcid& entry) {
+    return kMonthlyHistory.Tags(entry) && entry.CATANO == period.ANO && entry.HCMMES == period.MES;
+  };
+  int headings = 0;
+  Decimal counted;
+  int saved = 0;
+  const Sql entries("SELECT * FROM PCID WHERE ?", RowsOfRun(process.session().pci.PROCESO, period));
+  for (const Pcid& entry : process.Select<Pcid>(entries)) {
+    if (HasTag(entry, kBackupTag)) {
+      ++headings;
+      counted = Decimal(entry.CANTIDAD);
+    }
+    if (kPeriodHistory.Tags(entry) || of_month(entry)) ++saved;
+  }
+  const std::string_view counting = " que cuenta la copia de HCC y HCM";
+  if (headings == 0) return Concat("falta la fila ", kBackupTag, counting);
+  if (headings > 1) return Concat("hay ", headings, " filas ", kBackupTag, counting);
+  if (counted == saved) return {};
+  return Concat("la fila ", kBackupTag, " cuenta ", counted,
+                " filas de la copia de HCC y HCM y hay ", saved);
 }
 
 Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new) {

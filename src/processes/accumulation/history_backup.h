@@ -3,6 +3,7 @@
 // The cost-centre histories are shared by all payrolls and hold only totals. So a run saves the
 // period's and the payroll month's rows whole, and its reversal deletes them and puts those back.
 
+#include <string>
 #include <string_view>
 
 #include "processes/common/process.h"
@@ -15,8 +16,8 @@ Sql MonthlyHistoriesOf(const PayrollPeriod& period);
 
 // Writes the "ACU" entry and the backup. Unless it is whole, nothing may be accumulated.
 [[nodiscard]] bool BackupPeriodAccumulations(Process& process);
-// Whether the run to be reversed got that far.
-bool HasWholeBackup(Process& process);
+// Whether the run to be reversed got that far: empty if its backup is whole, or else what is amiss.
+std::string BackupFlaw(Process& process);
 
 // Journals a row of HCM that is about to be written, unless the backup covers it.
 Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new);
