@@ -46,6 +46,8 @@ Result<Connection> Connect(const DatabaseName& name, IfMissing if_missing) {
 
 }  // namespace
 
+void HideConnectionPasswords(std::span<char> text) { OverwritePasswords(text); }
+
 Result<std::unique_ptr<Database>> OpenDatabase(const DatabaseName& name) {
   Result<Connection> connection = Connect(name, IfMissing::kFail);
   if (!connection) return connection.status();

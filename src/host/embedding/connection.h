@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/data/database.h"
@@ -22,6 +23,9 @@ class DatabaseName {
 
   std::string name_;
 };
+
+// Writes asterisks in place over every password that `text` would hold as a connection string.
+void HideConnectionPasswords(std::span<char> text);
 
 // Both fail with a sentence for the user in the status's detail, and change nothing when they do.
 

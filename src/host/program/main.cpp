@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "host/embedding/connection.h"
 #include "host/program/commands.h"
-#include "platform/drivers/odbc/passwords.h"
 #include "platform/runtime/text.h"
 
 namespace kevo {
@@ -104,7 +104,7 @@ CLI::App& CommandLine::Add(const std::string& name, const std::string& descripti
 
 // Every user may read a program's arguments for as long as it runs. The options hold copies.
 void HidePasswordsOfArguments(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) OverwritePasswords({argv[i], std::strlen(argv[i])});
+  for (int i = 1; i < argc; ++i) HideConnectionPasswords({argv[i], std::strlen(argv[i])});
 }
 
 int CommandLine::Run(int argc, char** argv) {
