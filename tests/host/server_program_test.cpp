@@ -386,41 +386,72 @@ TEST_F(ServerProgramTest, AClosingOfTheMonthWaitsForTheSettingsThatASettlementCr
 // The times of day at which rows were written.
 const Ignored kTimes = {".HORA", ".FCH_CREA_TIME"};
 
-// The sample's first settlement pays off a loan of the payroll Q M. Whichever of the settlement
-// and the closing comes second, once the first has begun to write, leaves what it leaves after
-// the first has ended.
+// Has the server hold whoever is the first to fire `event` on `table` for a row for which
+// `condition` holds, with its quotes doubled, until another connection of the database waits for
+// a lock, within half a minute. Whoever comes second then waits for what the first holds there.
+void HoldTheFirstUntilAnotherWaits(Database& db, const Sql& table, const Sql& condition,
+                                   const Sql& event) {
+  ASSERT_TRUE(db.Execute(
+      Sql("CREATE SEQUENCE held_rows; CREATE FUNCTION hold() RETURNS trigger LANGUAGE plpgsql AS"
+          " 'BEGIN IF ? THEN IF nextval(''held_rows'') = 1 THEN FOR i IN 1..3000 LOOP PERFORM"
+          " pg_stat_clear_snapshot(); EXIT WHEN EXISTS (SELECT 1 FROM pg_locks JOIN"
+          " pg_stat_activity USING (pid) WHERE NOT granted AND datname = current_database() AND"
+          " pid <> pg_backend_pid()); PERFORM pg_sleep(0.01); END LOOP; END IF; END IF; RETURN"
+          " NEW; END'; CREATE TRIGGER hold BEFORE ? ON ? FOR EACH ROW EXECUTE FUNCTION hold()",
+          condition, event, table)));
+}
+
+// The sample's first settlement pays off a loan of the payroll Q M, and is closed by the vacation
+// step of a closing of its own period, as the second is by one of the first period. Whichever of
+// a settlement and a closing comes second, once the first has begun to write, leaves what it
+// leaves after the first has ended, and says what it says then.
 TEST_F(ServerProgramTest, ASettlementAndAClosingOfItsPayrollTakeTurns) {
-  const std::string settle = "settle --settlement 1 --log settle.log";
+  const std::string close_01 = kClose + " --log close.log";
+  const std::string close_02 =
+      "close --payroll Q M --period 2026 12 02 --only CESTA --log close.log";
+  const std::string settle_1 = "settle --settlement 1 --log settle.log";
+  const std::string settle_2 = "settle --settlement 2 --log settle.log";
   const struct {
     std::string first;
     Sql table;
-    Sql pause;
+    Sql condition;
+    Sql event;
     std::string second;
   } kCases[] = {
-      {kClose + " --log close.log", Sql("PCID"), Sql("NEW.PROCESO = ''CPRES''"), settle},
-      {settle, Sql("HCM"), Sql("true"), kClose + " --log close.log"},
+      {close_01, Sql("PCID"), Sql("NEW.PROCESO = ''CPRES''"), Sql("INSERT"), settle_1},
+      {settle_1, Sql("HCM"), Sql("true"), Sql("INSERT"), close_01},
+      {close_01, Sql("PCID"), Sql("NEW.PROCESO = ''CESTA''"), Sql("INSERT"), settle_2},
+      {settle_2, Sql("LQE"), Sql("true"), Sql("UPDATE"), close_01},
+      {close_02, Sql("PCID"), Sql("true"), Sql("INSERT"), settle_1},
+      {settle_1, Sql("LQE"), Sql("true"), Sql("UPDATE"), close_02},
   };
   for (const auto& c : kCases) {
+    SCOPED_TRACE(c.first + " then " + c.second);
     ServerDatabase at_once;
     ServerDatabase in_turn;
     const auto kevo = [](const ServerDatabase& on, const std::string& arguments) {
-      const ProgramRun run = RunKevo(arguments, "KEVO_DB=" + on.argument());
-      EXPECT_EQ(run.status, 0) << arguments << "\n" << run.output;
+      return RunKevo(arguments, "KEVO_DB=" + on.argument());
     };
-    for (const ServerDatabase* on : {&at_once, &in_turn}) kevo(*on, "sample --employees 4");
-    kevo(in_turn, c.first);
-    kevo(in_turn, c.second);
+    for (const ServerDatabase* on : {&at_once, &in_turn}) {
+      ASSERT_EQ(kevo(*on, "sample --employees 4").status, 0);
+    }
+    const ProgramRun first_in_turn = kevo(in_turn, c.first);
+    const ProgramRun second_in_turn = kevo(in_turn, c.second);
 
     Database db(at_once.Connect());
-    PauseTheFirstInsert(db, c.table, c.pause);
-    std::future<void> first = std::async(std::launch::async, kevo, std::cref(at_once), c.first);
+    HoldTheFirstUntilAnotherWaits(db, c.table, c.condition, c.event);
+    std::future<ProgramRun> first =
+        std::async(std::launch::async, kevo, std::cref(at_once), c.first);
     ASSERT_TRUE(Paused(db));
-    kevo(at_once, c.second);
-    first.get();
-    ASSERT_TRUE(db.Execute(Sql("DROP TRIGGER pause ON ?", c.table)));
+    const ProgramRun second = kevo(at_once, c.second);
+    const ProgramRun first_at_once = first.get();
+    EXPECT_EQ(first_at_once.output, first_in_turn.output);
+    EXPECT_EQ(first_at_once.status, first_in_turn.status);
+    EXPECT_EQ(second.output, second_in_turn.output);
+    EXPECT_EQ(second.status, second_in_turn.status);
+    ASSERT_TRUE(db.Execute(Sql("DROP TRIGGER hold ON ?", c.table)));
     EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(Snapshot(*in_turn.Connect()), kStamps + kTimes),
-              "")
-        << c.first;
+              "");
   }
 }
 

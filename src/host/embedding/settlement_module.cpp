@@ -1,6 +1,10 @@
 #include "host/embedding/settlement_module.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/data/conditions.h"
+#include "processes/common/payroll_lock.h"
 #include "settlement/settlement_closing.h"
 
 namespace kevo {
@@ -39,6 +43,21 @@ bool MakeRowsCurrent(Session& session, int number) {
           MakeCurrent(session, session.fpf, db.Fetch<Fpf>(form), "La forma de pago ", form));
 }
 
+// Waits for the turn of the employee's payroll before it changes or locks any row, so that it never
+// holds a row that a closing of that payroll needs while it waits for that closing to end. What the
+// closing wrote meanwhile is read again once the turn has come, down to the employee's payroll:
+// should that be another by then, its turn is taken too.
+bool TakeTurnOfPayroll(Session& session, int number) {
+  std::optional<std::pair<Text<4>, Text<4>>> held;
+  while (MakeRowsCurrent(session, number)) {
+    const std::pair payroll(session.emp.TIPO_NOM, session.emp.CLASE_NOM);
+    if (held == payroll) return true;
+    if (!LockPayrollOfSettlement(session)) return false;
+    held = payroll;
+  }
+  return false;
+}
+
 // The state is stored ahead of DACA, which may commit by itself. Of two connections that settle
 // the same row at once, only one gets past this.
 bool Claim(Session& session) {
@@ -55,7 +74,7 @@ bool Claim(Session& session) {
 bool CloseSettlement(Session& session, int number) {
   Database& db = session.db;
   if (!Succeeded(session, db.Begin())) return false;
-  if (!MakeRowsCurrent(session, number) || !Claim(session)) {
+  if (!TakeTurnOfPayroll(session, number) || !Claim(session)) {
     db.Rollback().Unreported();
     return false;
   }
