@@ -43,6 +43,15 @@ class ClosingOnDesktopTest : public DesktopTest {
 
   // Off screen there is no program to show the log in.
   void ExpectLog() { clerk.Answer("", "No program associated with this file\nrun.log"); }
+
+  // Opens the closing window's rights editor by Alt+F12 and does `work` in it.
+  void EditRights(Clerk::Work work) {
+    Open([&](QDialog&) {
+      clerk.Answer("KEVO VERSION ", "LIQ2601", "Sí");
+      clerk.Expect("Seguridad de LIQ2601", std::move(work));
+      Press("Alt+F12");
+    });
+  }
 };
 
 TEST_F(ClosingOnDesktopTest, APeriodIsChosenAndClosedByKeyboardAlone) {
@@ -202,13 +211,7 @@ TEST_F(ClosingOnDesktopTest, TheRightsEditorChangesOnlyWhatTheClerkChanged) {
   for (const auto& [control, right] : {std::pair("?Button6", "2D"), {"?CallLookup", "1X"}}) {
     company.Add<Scc>({{"PROCESO", "LIQ2601"}, {"CONTROL", control}, {"DERECHO", right}});
   }
-  const auto edit = [&](const char* keys) {
-    Open([&](QDialog&) {
-      clerk.Answer("KEVO VERSION ", "LIQ2601", "Sí");
-      clerk.Expect("Seguridad de LIQ2601", [=](QDialog&) { Press(keys); });
-      Press("Alt+F12");
-    });
-  };
+  const auto edit = [&](const char* keys) { EditRights([=](QDialog&) { Press(keys); }); };
   const Snapshot before = company.Tables();
   edit("Return");
   EXPECT_EQ(company.Tables().DifferenceFrom(before, {"VSV"}), "");
@@ -220,6 +223,38 @@ TEST_F(ClosingOnDesktopTest, TheRightsEditorChangesOnlyWhatTheClerkChanged) {
   const Snapshot viewed = company.Tables();
   edit("Space, Return");
   EXPECT_EQ(company.Tables().DifferenceFrom(viewed, {"VSV"}), "");
+}
+
+// The windows find a right whatever the letter case of its procedure and control, and so does the
+// editor: it changes the very row that it showed, and adds none beside it.
+TEST_F(ClosingOnDesktopTest, TheRightsEditorChangesTheRowItShowsWhateverItsLetterCase) {
+  company.Add<Spr>({{"PROCESO", "liq2601"}, {"MODO", "1"}});
+  const auto toggle_hidden = [&] {
+    EditRights([](QDialog& editor) {
+      ListOf(editor).setCurrentCell(10, 1);  // "Ocultar" of ?Button6.
+      Press("Space, Return");
+    });
+  };
+  const auto procesos_shown = [&] {
+    bool shown = false;
+    Open([&](QDialog& window) { shown = Control(window, "?Button6").isVisible(); });
+    return shown;
+  };
+  company.Add<Scc>({{"PROCESO", "liq2601"}, {"CONTROL", "?button6"}, {"DERECHO", "1"}});
+  ASSERT_FALSE(procesos_shown());
+  toggle_hidden();
+  EXPECT_THAT(company.All<Scc>(), IsEmpty());
+  EXPECT_EQ(company.Only<Spr>().PROCESO, "liq2601");
+  EXPECT_TRUE(procesos_shown());
+
+  company.Add<Scc>({{"PROCESO", "LIQ2601"}, {"CONTROL", "?BUTTON6"}, {"DERECHO", "1D"}});
+  toggle_hidden();
+  const Scc hidden = company.Only<Scc>();
+  EXPECT_EQ(hidden.CONTROL.str() + " " + hidden.DERECHO.str(), "?BUTTON6 1H");
+  EXPECT_FALSE(procesos_shown());
+  toggle_hidden();
+  EXPECT_THAT(company.All<Scc>(), IsEmpty());
+  EXPECT_THAT(company.All<Spr>(), SizeIs(1));
 }
 
 // The title bar's close button does what Escape does.

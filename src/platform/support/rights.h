@@ -32,8 +32,8 @@ Text<2> LEERSCC(Database& db, std::string_view application, std::string_view pro
                 std::string_view control, std::string_view group);
 
 // The rights editor, on the controls of the running procedure and the user's group. It writes only
-// the rights that the user changed, and is only for viewing to a user whom the flags in `zul` give
-// none of the four rights.
+// the rights that the user changed, each in the row that it showed whatever the letter case of its
+// names, and is only for viewing to a user whom the flags in `zul` give none of the four rights.
 void ZUL045(Database& db, Screen& screen, const Framework& zul,
             const std::vector<std::string>& controls);
 
