@@ -38,8 +38,10 @@ class ClosingWindow final : public SecuredWindow {
   bool Choose(Via via, std::string_view entry, Row& current, Fetch fetch, Pick pick);
 
   void RefreshProcessList();
-  bool FillProcessQueue();
-  void LoadBrowse();
+  Selection<Pci> ReadProcesses();
+  bool FillProcessQueue(const Selection<Pci>& processes);
+  void LoadBrowse(const Selection<Pci>& processes);
+  void LoadBrowse() { LoadBrowse(ReadProcesses()); }
   void EditProcesses();
   void Continue();
 
@@ -147,15 +149,27 @@ void ClosingWindow::ChooseAccountingPeriod(Via via) {
   RefreshProcessList();
 }
 
+// One reading of the process table fills both the run list and the browse, so that a failure to
+// read it is said once.
 void ClosingWindow::RefreshProcessList() {
   session_.qpci.clear();
-  ready_ = ValidateClosingParameters(session_) && FillProcessQueue();
-  LoadBrowse();
+  const bool valid = ValidateClosingParameters(session_);
+  const Selection<Pci> processes = ReadProcesses();
+  ready_ = valid && FillProcessQueue(processes);
+  LoadBrowse(processes);
 }
 
-bool ClosingWindow::FillProcessQueue() {
-  const Selection<Pci> processes = db_.Select<Pci>(ProcessesInOrder());
-  ReportFailedRead(session_, processes.status(), "PCI");
+// Once a closing has told that the connection is lost, every read fails, and saying so again for
+// each would only bury what it told.
+Selection<Pci> ClosingWindow::ReadProcesses() {
+  Selection<Pci> processes = db_.Select<Pci>(ProcessesInOrder());
+  if (!(session_.loss_told && db_.lost())) ReportFailedRead(session_, processes.status(), "PCI");
+  return processes;
+}
+
+// A table that could not be read has said so, and is no table without active processes.
+bool ClosingWindow::FillProcessQueue(const Selection<Pci>& processes) {
+  if (processes.failed()) return false;
   for (const Pci& process : processes) {
     if (IsActive(process)) session_.qpci.push_back(QueueEntryFor(process));
   }
@@ -167,9 +181,9 @@ bool ClosingWindow::FillProcessQueue() {
 
 // The check marks a process that the next start will act on: one to run that has not run, or one to
 // reverse that has.
-void ClosingWindow::LoadBrowse() {
+void ClosingWindow::LoadBrowse(const Selection<Pci>& processes) {
   browse_.clear();
-  for (const Pci& process : db_.Select<Pci>(ProcessesInOrder())) {
+  for (const Pci& process : processes) {
     const int ran = *ProcessRan(session_, process.PROCESO) ? 1 : 0;
     const bool estadoa = std::int64_t{process.ESTADO} + ToInt(process.REVERSAR) - ran == 0;
     browse_.push_back({process.PROCESO.str(), process.DESCRIPCION.str(),

@@ -146,6 +146,43 @@ TEST_F(ClosingOnDesktopTest, AClosingRefusedBeforeItRunsSaysWhyInTheLog) {
   }
 }
 
+// A process table that cannot be read is said to be so each time the list is filled, and not taken
+// for one without active processes.
+TEST_F(ClosingOnDesktopTest, AProcessTableThatCannotBeReadIsSaidToBeSo) {
+  company.Execute(Sql("UPDATE PCI SET DESCRIPCION = ?", std::string(311, 'x')));
+  const auto expect_unreadable = [&] {
+    clerk.Answer("Error", "PCI Valor no válido en DESCRIPCION", "Continuar");
+  };
+  expect_unreadable();
+  Open([&](QDialog& window) {
+    EXPECT_EQ(ListOf(window).rowCount(), 0);
+    clerk.Expect("Nóminas", [](QDialog&) { Press("Return"); });
+    expect_unreadable();
+    clerk.Expect(kPeriods, [](QDialog&) { Press("Return"); });
+    expect_unreadable();
+    Press("Q, Tab, Tab, Tab, Tab, Tab, Tab, Space");
+    EXPECT_FALSE(Control(window, "?OkButton").isVisible());
+  });
+}
+
+// Help that is there but cannot be read is not said to be missing.
+TEST_F(ClosingOnDesktopTest, HelpThatCannotBeReadIsNotSaidToBeMissing) {
+  const Sql help(
+      "INSERT INTO TGE (TABLA, CODIGO, CAMPO, VALOR) VALUES ('Tge:Ayuda', 'LIQ2601', "
+      "'KEVO', ?)",
+      std::string(256, 'x'));
+  const auto ask_for_help = [&](const char* said) {
+    Open([&](QDialog&) {
+      clerk.Answer("Ayuda  - KEVO", said);
+      Press("Alt+F11");
+    });
+  };
+  ask_for_help("No hay ayuda registrada para LIQ2601");
+  company.Execute(help);
+  ask_for_help(
+      "No se puede leer la ayuda de LIQ2601: Error de la base de datos TGE Valor no válido");
+}
+
 TEST_F(ClosingOnDesktopTest, AnEntryKeepsTheFocusUntilItNamesSomething) {
   Open([&](QDialog& window) {
     clerk.Expect("Nóminas", [](QDialog&) { Press("Escape"); });

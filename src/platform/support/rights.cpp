@@ -133,9 +133,13 @@ void ZUL045(Database& db, Screen& screen, const Framework& zul,
 
 void O_TRAERTF(Database& db, Screen& screen, std::string_view topic, std::string_view application,
                std::string_view module, std::string_view procedure) {
-  const std::string help = VERTGE(db, "Tge:Ayuda", topic, module);
-  screen.Ask({help.empty() ? Concat("No hay ayuda registrada para ", procedure) : help,
-              Concat("Ayuda ", application, " - ", module), Icon::kInformation});
+  const Result<Tge> help = db.Fetch<Tge>("Tge:Ayuda", topic, module);
+  const std::string text =
+      help.failed()
+          ? Concat("No se puede leer la ayuda de ", procedure, ": ", help.status().Describe())
+      : help->VALOR.empty() ? Concat("No hay ayuda registrada para ", procedure)
+                            : help->VALOR.str();
+  screen.Ask({text, Concat("Ayuda ", application, " - ", module), Icon::kInformation});
 }
 
 }  // namespace kevo
