@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "closing/choice.h"
 #include "closing/period_lock.h"
 #include "closing/process_table.h"
 #include "closing/run_window.h"
@@ -23,6 +24,7 @@ class ClosingStart {
 
  private:
   void WriteLogHeader();
+  bool CheckChoiceAgain();
   bool ConfirmKindOfClosing();
   void ShowLog(std::uintmax_t size_at_start);
 
@@ -53,7 +55,9 @@ WindowRequests ClosingStart::Run() {
   if (session_.interactive()) session_.rru.Recreate();
   WriteLogHeader();
   const std::uintmax_t size_at_start = session_.rru.size();
-  if (!session_.interactive() || ConfirmKindOfClosing()) BuildQueueAndRun();
+  if (CheckChoiceAgain() && (!session_.interactive() || ConfirmKindOfClosing())) {
+    BuildQueueAndRun();
+  }
   if (session_.interactive()) ShowLog(size_at_start);
   const bool failed = session_.db.failures() != failures_at_start;
   session_.closing_failure = failed ? session_.db.last_failure() : Status();
@@ -69,6 +73,15 @@ void ClosingStart::WriteLogHeader() {
                FormatTime(now.time));
   session_.Log("  Tipo de Periodo ", session_.cpr.TIPOPERIODO, " Tipo de Cierre ", glo_.TIPNMN);
   session_.Log("  Version ", session_.zul.CNFOPCION);
+}
+
+// The window checked the choice when it was made; an entry may have been changed since, or the
+// period closed by another user. The check logs what is wrong, and the log shown explains the
+// refusal.
+bool ClosingStart::CheckChoiceAgain() {
+  if (!session_.interactive() || ValidateClosingParameters(session_)) return true;
+  requests_.choose_again = true;
+  return false;
 }
 
 bool ClosingStart::ConfirmKindOfClosing() {

@@ -11,6 +11,7 @@ namespace kevo {
 struct WindowRequests {
   bool close = false;
   bool focus_payroll = false;
+  bool choose_again = false;  // The choice no longer names an open period.
 };
 
 // Closes or reverses the period of a valid choice: builds the run list, has it run and verifies it.

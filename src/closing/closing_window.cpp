@@ -198,12 +198,10 @@ void ClosingWindow::EditProcesses() {
 }
 
 void ClosingWindow::Continue() {
-  // An entry may have been changed, or the period closed by someone else, since the last refresh.
-  ready_ = ValidateClosingParameters(session_);
-  if (!ready_) return;
   busy_ = true;
   const WindowRequests requests = RunClosing(session_);
   busy_ = false;
+  if (requests.choose_again) ready_ = false;
   if (requests.focus_payroll) Focus("?GLO:TIPO_NOM");
   requests.close ? Close() : LoadBrowse();
 }

@@ -169,6 +169,11 @@ class WindowProgramTest : public ProgramTest {
   // What the program said once its window closed by itself.
   ProgramRun Ended() {
     (void)display.Type("kevo", "Return", 5);  // Where no program shows the log, a message says so.
+    return Left();
+  }
+
+  // What the program said once the clerk left it.
+  ProgramRun Left() {
     if (window.wait_for(std::chrono::seconds(20)) != std::future_status::ready) return {-1, ""};
     return window.get();
   }
@@ -202,6 +207,20 @@ TEST_F(WindowProgramTest, HasItsLogToItselfAndSaysOnLeavingWhyItsClosingWasRefus
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("  Cierre CEMBA Ya efectuado NO indico Reversion\n"));
   EXPECT_THAT(run.output, HasSubstr("  Debe revisar Estado o Reversiones de Los Procesos"));
+}
+
+// A period that another clerk closed once it was chosen is refused as any closing that never ran.
+TEST_F(WindowProgramTest, RefusesAPeriodClosedElsewhereSinceItWasChosen) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(ChoosePeriod());
+  ASSERT_TRUE(db->Execute(Sql("UPDATE CPR SET ESTADO = '1' WHERE MES = '12'")));
+  ASSERT_TRUE(display.Type(kClosing, "alt+c"));
+  ASSERT_TRUE(display.Type("kevo", "Return"));  // The log is shown.
+  ASSERT_TRUE(display.Type(kClosing, "Escape"));
+  const ProgramRun run = Left();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("\n   PERIODO CERRADO NOMINA QM PERIODO 20261201\n"));
+  EXPECT_THAT(ReadLines("a.db.log"), Contains(testing::StartsWith("Para EL CIERRE")));
 }
 
 // With "Cancelar" withheld by rights, the title bar's close button closes neither window.
