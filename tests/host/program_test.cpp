@@ -223,6 +223,20 @@ TEST_F(WindowProgramTest, RefusesAPeriodClosedElsewhereSinceItWasChosen) {
   EXPECT_THAT(ReadLines("a.db.log"), Contains(testing::StartsWith("Para EL CIERRE")));
 }
 
+// A clerk who ends the application before any closing started is given this run's lines alone.
+TEST_F(WindowProgramTest, GivesOnlyItsOwnLinesAsReasonsWhenEndedBeforeAnyClosing) {
+  std::ofstream("a.db.log") << " PERIODO CERRADO NOMINA QM PERIODO 20261101\n";  // From before.
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(db->Execute(Sql("DROP TABLE PCID")));
+  ASSERT_TRUE(display.Type(kClosing, "q Tab"));
+  ASSERT_TRUE(display.Type("Nóminas", "Return"));
+  ASSERT_TRUE(display.Type("Error", "alt+t"));  // "Terminar la aplicación".
+  const ProgramRun run = Left();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("PCID"));
+  EXPECT_THAT(run.output, Not(HasSubstr("20261101")));
+}
+
 // With "Cancelar" withheld by rights, the title bar's close button closes neither window.
 TEST_F(WindowProgramTest, IsNotClosedByItsTitleBarWhileCancelarIsWithheld) {
   for (const auto& [procedure, right] : {std::pair("LIQ2601", "1D"), {"Kevo:WinCierre", "1"}}) {

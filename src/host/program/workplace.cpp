@@ -95,7 +95,8 @@ ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
     return Complain(kRefused, Concat("Otra ejecución de kevo está escribiendo en el registro ",
                                      log.path().string(), "; indique otro con --log"));
   }
-  log_start_ = host == Host::kWeb ? log.size() : 0;  // A closing on screen begins its log anew.
+  log_start_ = log.size();
+  host_ = host;
   SetContext(options, host);
   KEVO_INIT(nullptr, nullptr);
   return kDone;
@@ -126,7 +127,9 @@ ExitStatus Workplace::Report(ExitStatus status, std::string_view outcome, const 
   const std::filesystem::path& log = session().rru.path();
   std::ostream& out = status == kDone ? std::cout : std::cerr;
   out << Printable(outcome) << '\n';
-  if (status != kDone) PrintReasons(ReadLines(log, log_start_), failure);
+  // A closing on screen begins the log anew; until one does, the log holds earlier runs' lines.
+  const bool begun_anew = host_ == Host::kDesktop && session().closing_started;
+  if (status != kDone) PrintReasons(ReadLines(log, begun_anew ? 0 : log_start_), failure);
   out << "Registro: " << Printable(log.string()) << '\n';
   return status;
 }

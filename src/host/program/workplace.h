@@ -43,7 +43,8 @@ class Workplace {
   std::optional<FileLock> lock_;
   std::optional<FileLock> log_lock_;  // Held on the log itself, which a closing only truncates.
   std::optional<HostedSession> hosted_;
-  std::uintmax_t log_start_ = 0;
+  std::uintmax_t log_start_ = 0;  // Where this run's lines begin.
+  Host host_ = Host::kWeb;
 };
 
 }  // namespace kevo
