@@ -164,7 +164,7 @@ bool ClosingStart::BuildQueue() {
 
 // A reversal only gives back what was written, so it may run all the same.
 bool ClosingStart::RefuseUndatedClosing() {
-  const std::string line = UndatedPeriod(session_.cpr, glo_);
+  const std::string line = UndatedPeriod(session_.cpr);
   if (line.empty()) return false;
   const auto closes = [](const QueuedProcess& queued) { return queued.DESCREVERSAR.empty(); };
   if (std::ranges::none_of(session_.qpci, closes)) return false;

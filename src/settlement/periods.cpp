@@ -31,7 +31,10 @@ void EnterAccumulationPeriod(Settlement& settlement) {
   const Result<Cpr> calendar =
       session.db.Fetch<Cpr>(session.emp.TIPO_NOM, session.emp.CLASE_NOM, glo.ANO, glo.MES, glo.PRD);
   session.cpr = *calendar;
-  if (!calendar) settlement.Refuse("Periodo de Acumulacion No encontrado");
+  if (!calendar) return settlement.Refuse("Periodo de Acumulacion No encontrado");
+  if (const std::string undated = UndatedPeriod(*calendar); !undated.empty()) {
+    settlement.Refuse(undated);
+  }
 }
 
 void RefuseClosedPeriod(Settlement& settlement, const Cpc& period) {

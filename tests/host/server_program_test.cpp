@@ -266,6 +266,20 @@ void EndTheWaitForALock(Database& db) {
   EXPECT_EQ(ended->C1, "1");
 }
 
+// The sample's first settlement is accumulated in the period 2026 12 02, which the server gives
+// without its end.
+TEST_F(ServerProgramTest, ASettlementRefusesItsPeriodWithoutItsEnd) {
+  ASSERT_EQ(Kevo("sample --employees 4").status, 0);
+  Database db(server.Connect());
+  ASSERT_TRUE(db.Execute(Sql("UPDATE CPR SET F_FIN = NULL WHERE PERIODO = '02'")));
+  const Snapshot before(db.driver());
+  const ProgramRun refused = Kevo("settle --settlement 1");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.output,
+              HasSubstr(" PERIODO SIN FECHA FINAL F_FIN NOMINA QM PERIODO 20261202"));
+  EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(before), "");
+}
+
 // A closing holds a share of its payroll's lock, and a settlement the whole lock.
 TEST_F(ServerProgramTest, WhoGivesUpWaitingForAnotherRunChangesNothing) {
   const auto month = [](Driver& driver) {

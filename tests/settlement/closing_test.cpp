@@ -87,6 +87,14 @@ TEST(SettlementTest, ARefusalSaysWhyAndLeavesEveryTableAsItWas) {
     const char* reason;
   } kCases[] = {
       {{}, "UPDATE LQE SET PER_PRO_ACUM = '20261202'", "Periodo de Acumulacion No encontrado"},
+      {{},
+       "UPDATE CPR SET F_FIN = NULL",
+       " PERIODO SIN FECHA FINAL F_FIN NOMINA QM PERIODO 20261201"},
+      {kAccounted, "UPDATE CPR SET F_FIN = '2026-11-30'",
+       " PERIODO CON FECHA FINAL F_FIN ANTERIOR A FECHA INICIAL F_INI NOMINA QM PERIODO 20261201"},
+      {{},
+       "UPDATE CPR SET F_INI = NULL",
+       " PERIODO SIN FECHA INICIAL F_INI NOMINA QM PERIODO 20261201"},
       {kAccounted, "DELETE FROM CPC", "Periodo contable No encontrado"},
       {kAccounted, "UPDATE CPC SET CERRADO = 1", "Periodo contable 202612 cerrado - Revise"},
       {kAccounted, "UPDATE LQE SET F_CONTABLE = '2027-01-01'",

@@ -33,14 +33,14 @@ inline std::string_view FaultOfDates(const Cpr& period) {
   return period.F_FIN < period.F_INI ? "CON FECHA FINAL F_FIN ANTERIOR A FECHA INICIAL F_INI" : "";
 }
 
-// Why the period cannot be closed, as the run log says it; empty when its dates are sound. Its
-// amounts are posted by the months of those dates, and would go to a year 0 or to months that it
-// does not span.
-inline std::string UndatedPeriod(const Cpr& period, const Globals& glo) {
+// Why the period cannot be closed, nor a settlement accumulated in it, as the run log says it;
+// empty when its dates are sound. Its amounts are posted by the months of those dates, and would go
+// to a year 0 or to months that it does not span.
+inline std::string UndatedPeriod(const Cpr& period) {
   const std::string_view fault = FaultOfDates(period);
   if (fault.empty()) return {};
-  return Concat(" PERIODO ", fault, " NOMINA ", glo.TIPO_NOM, glo.CLASE_NOM, " PERIODO ",
-                PeriodName(glo));
+  return Concat(" PERIODO ", fault, " NOMINA ", PayrollName(period), " PERIODO ",
+                PeriodName(period));
 }
 
 // With leading zeros.

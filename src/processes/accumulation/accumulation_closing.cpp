@@ -51,7 +51,7 @@ void AccumulationClosing::Run() {
   if (!FetchCalendar("Cacum")) return;
   // A closing refuses a period without its dates before any process runs; a host may call this one
   // alone.
-  const std::string undated = UndatedPeriod(session_.cpr, glo_);
+  const std::string undated = UndatedPeriod(session_.cpr);
   if (!undated.empty() && !reversing()) return session_.Fail(undated);
   ReadCommonSettings();
   if (!reversing()) ReadClosingSettings();
