@@ -159,6 +159,31 @@ TEST_F(ServerProgramTest, AClosingStopsOnceItsConnectionIsLostAndSaysWhy) {
   EXPECT_EQ(CountHolding(log, "Se perdió la conexión con el servidor"), 1);
 }
 
+// Its payables would be dated at no day, or in a month that is closed.
+TEST_F(ServerProgramTest, AClosingPostsNothingToAnAccountingPeriodWithoutItsEnd) {
+  ASSERT_EQ(Kevo("sample --employees 30").status, 0);
+  Database db(server.Connect());
+  for (const char* variant : {"CCNOM", "CCNIF"}) {
+    ASSERT_TRUE(
+        db.Execute(Sql("UPDATE PCI SET ESTADO = CASE WHEN PROCESO = ? THEN 0 ELSE 1 END"
+                       " WHERE PROCESO IN ('CCNOM', 'CCNIF')",
+                       variant)));
+    for (const Sql& undated :
+         {Sql("UPDATE CPC SET FECHAFIN = NULL WHERE MES = '12'"),
+          Sql("UPDATE CPC SET FECHAFIN = ? WHERE MES = '12'", Date(2026, 11, 20))}) {
+      SCOPED_TRACE(Concat(variant, ": ", undated.ToString()));
+      ASSERT_TRUE(db.Execute(undated));
+      const ProgramRun run = Kevo(kClose);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_THAT(run.output, HasSubstr(" PERIODO CONTABLE "));
+      EXPECT_THAT(run.output, HasSubstr(" ANO 2026 MES 12 COMPAÑIA 01\n"));
+      EXPECT_EQ(db.CountRows(Fct::table()), 0);
+      EXPECT_EQ(db.CountRows(Mcn::table()), 0);
+      EXPECT_TRUE(db.Fetch<Cpr>("Q", "M", "2026", "12", "01")->ESTADO.empty());
+    }
+  }
+}
+
 TEST_F(ServerProgramTest, ASettlementThatLosesItsConnectionSaysSoInItsLog) {
   const struct {
     Sql cut;

@@ -53,7 +53,7 @@ void FinancialAccounting::Run() {
     if (clean()) ReverseAccounting(*this, settings_);
   } else if (SkipsPeriod()) {
     if (clean()) AddPcidRow();
-  } else if (!CheckAlreadyPosted()) {
+  } else if (!RefuseUndatedPeriod() && !CheckAlreadyPosted()) {
     RunPayrollAccounting();
   }
 }

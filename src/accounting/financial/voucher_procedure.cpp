@@ -3,6 +3,7 @@
 #include "accounting/common/grouping.h"
 #include "accounting/payroll/payroll_vouchers.h"
 #include "accounting/payroll/run_keys.h"
+#include "platform/support/period_texts.h"
 #include "platform/support/variables.h"
 #include "processes/common/process.h"
 
@@ -39,6 +40,7 @@ void SetContext(Session& session, const Arguments& in) {
   glo.USUARIO = in[kUser];
   session.cpc.ANO = in[kAccountingYear];
   session.cpc.MES = in[kAccountingMonth];
+  session.cpc.FECHAINI = Date(ToInt(in[kAccountingYear]), ToInt(in[kAccountingMonth]), 1);
   session.cpc.FECHAFIN = Date(ToInt(in[kAccountingYear]), ToInt(in[kAccountingMonth]) + 1, 0);
   session.pci.PROCESO = kCompletionProcess;
 }
@@ -83,6 +85,7 @@ bool VoucherProcedure::MayPost() {
   if (const Result<Cpc> stored = db_.Fetch<Cpc>(glo_.CIAUSR, period.ANO, period.MES))
     period = *stored;
   if (period.CERRADO == 1) session_.Fail("Periodo contable ", period.ANO, period.MES, " cerrado");
+  if (const std::string undated = UndatedPeriod(period); !undated.empty()) session_.Fail(undated);
   if (*db_.Exists<Mcp>(VouchersOfRun(in_[kRunKey]))) {
     session_.Fail("Ya existen comprobantes de ", in_[kRunKey]);
   }

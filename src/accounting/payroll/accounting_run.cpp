@@ -1,6 +1,7 @@
 #include "accounting/payroll/accounting_run.h"
 
 #include "accounting/payroll/run_keys.h"
+#include "platform/support/period_texts.h"
 
 namespace kevo {
 
@@ -24,6 +25,14 @@ void AccountingRun::RefusePostedPeriod() {
   Refuse(
       "No es posible realizar el cierre contable"
       " porque ya se encuentra contabilizada esta periodo");
+}
+
+bool AccountingRun::RefuseUndatedPeriod() {
+  const std::string line = UndatedPeriod(session_.cpc);
+  if (line.empty()) return false;
+  session_.Inform(line, "Revise");
+  session_.Fail(line);
+  return true;
 }
 
 }  // namespace kevo

@@ -28,6 +28,9 @@ class AccountingRun : public Process {
   // Tells the user and the run log why the run does nothing.
   void Refuse(const std::string& reason);
   void RefusePostedPeriod();
+  // Refuses, as a failure, an accounting period that lacks a date or ends before it starts; false
+  // when its dates are sound.
+  bool RefuseUndatedPeriod();
 
   VoucherReport report_{session_};
   std::optional<Books> books_;

@@ -38,6 +38,7 @@ void StandardAccounting::Run() {
     return Refuse(
         "No es posible reversar el cierre contable, por favor corregir con un periodo adicional");
   }
+  if (RefuseUndatedPeriod()) return;
   settings_.ReadVoucherSettings(db_);
   report_.Recreate(settings_.RUTA);
   glo_.QTX.clear();
