@@ -6,7 +6,11 @@
  * Each works on the calling thread's session (see kevo/session.h); without one it does nothing and
  * says so in kevo_last_error(). None returns a result: the outcome is in the tables and the run
  * log. Nothing is thrown out of an entry: what goes wrong inside is a failure of the session,
- * logged, and told by kevo_last_error(). Texts are UTF-8. */
+ * logged, and told by kevo_last_error(). Texts are UTF-8.
+ *
+ * An entry that starts a run (LIQ2601, KEVO_WINCIERRE, a process, a loan policy, DACA) does nothing
+ * while another entry runs on the thread, as when the host's error handler is called from inside
+ * one; kevo_last_error() says why, and no failure is counted. */
 
 #ifdef __cplusplus
 extern "C" {

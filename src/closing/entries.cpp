@@ -21,6 +21,15 @@ void InSession(std::string_view entry, Work work) {
   });
 }
 
+// An entry that starts a run. From inside another entry, as from the host's error handler, it would
+// rebuild the run list and the current rows of the run that is under way.
+template <typename Work>
+void StartingARun(std::string_view entry, Work work) {
+  InSession(entry, [&](Session& session) {
+    if (!kevo::RefusedInsideAnEntry(kevo::Concat("correr ", entry))) work(session);
+  });
+}
+
 // A host that gives the accounting year and month chooses the accounting period by them, as the
 // closing window does; one that gives neither may have made the period current by its key.
 bool HasAccountingPeriod(Session& session) {
@@ -34,13 +43,13 @@ bool HasAccountingPeriod(Session& session) {
 
 // A procedure called on its own is durable as a whole, as it is under the run driver.
 void AsOneGroup(std::string_view entry, void (*procedure)(Session&)) {
-  InSession(entry, [=](Session& session) {
+  StartingARun(entry, [=](Session& session) {
     if (HasAccountingPeriod(session)) session.db.RunAsGroup([&] { procedure(session); });
   });
 }
 
 void AsLoanPolicy(std::string_view name) {
-  InSession(name, [=](Session& session) {
+  StartingARun(name, [=](Session& session) {
     session.db.RunAsGroup([&] { RunLoanPolicy(session, name); });
   });
 }
@@ -73,10 +82,11 @@ void KEVO_KILL() {
 }
 
 void LIQ2601(const char* request) {
-  InSession("LIQ2601",
-            [=](Session& session) { kevo::LIQ2601(session, request == nullptr ? "" : request); });
+  StartingARun("LIQ2601", [=](Session& session) {
+    kevo::LIQ2601(session, request == nullptr ? "" : request);
+  });
 }
-void KEVO_WINCIERRE() { InSession("KEVO_WINCIERRE", kevo::WINCIERRE); }
+void KEVO_WINCIERRE() { StartingARun("KEVO_WINCIERRE", kevo::WINCIERRE); }
 void RIVO_PROCQTX() { InSession("RIVO_PROCQTX", kevo::PROCQTX); }
 
 #define PROCESS(name) \
@@ -85,6 +95,6 @@ void RIVO_PROCQTX() { InSession("RIVO_PROCQTX", kevo::PROCQTX); }
   void name() { AsLoanPolicy(#name); }
 #include "frame/processes.def"
 
-void DACA() { InSession("DACA", SettleInTransaction); }
+void DACA() { StartingARun("DACA", SettleInTransaction); }
 
 }  // extern "C"

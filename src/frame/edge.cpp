@@ -48,6 +48,12 @@ RunningEntry::~RunningEntry() { --entries_running; }
 
 std::string_view RunningEntry::Outer() { return entries_running > 1 ? outermost_entry : ""; }
 
+bool RefusedInsideAnEntry(std::string_view what) {
+  if (RunningEntry::Outer().empty()) return false;
+  Refuse(Concat("No se puede ", what, " mientras corre ", RunningEntry::Outer()));
+  return true;
+}
+
 void Caught(std::string_view entry, bool held_transaction) noexcept {
   try {
     const std::string reason = Concat("Error interno en ", entry, ": ", WhatWasThrown());

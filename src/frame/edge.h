@@ -34,6 +34,11 @@ class RunningEntry {
   static std::string_view Outer();
 };
 
+// Refuses, for LastError, to do `what` from inside another entry: one that the host calls from its
+// error handler would pull the session or the run from under the entry that called the handler.
+// Nothing is counted, since a failure would call the handler again. True when it refused.
+bool RefusedInsideAnEntry(std::string_view what);
+
 // What the edge does with the exception being handled.
 void Caught(std::string_view entry, bool held_transaction) noexcept;
 

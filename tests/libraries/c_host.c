@@ -3,13 +3,9 @@
  *
  *   c_host LIBRARY LIBRARY_FOLDER DATABASE PROCESS_LIST */
 
-#include <dlfcn.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-
 #include "kevo/kevo.h"
 #include "kevo/session.h"
+#include "tests/libraries/library.h"
 
 static const char* const kEntries[] = {
     "KEVO_INIT", "KEVO_KILL", "LIQ2601", "KEVO_WINCIERRE", "RIVO_PROCQTX", "CACUM",
@@ -19,36 +15,9 @@ static const char* const kEntries[] = {
     "PACUN",     "PAFGE",     "PAFIN",   "PAIGU",          "PAKSI",        "PAP96",
     "PAPPG",     "PAPSL",     "PAPVR",   "PASCM",          "PATKP",        "DACA"};
 
-static void* library;
-
-static void Require(int condition, const char* what) {
-  if (condition) return;
-  fprintf(stderr, "c_host: %s\n", what);
-  exit(1);
-}
-
-/* ISO C has no cast from an object pointer to a function pointer, so the bytes are copied. */
-static void Find(const char* name, void* function) {
-  void* symbol = dlsym(library, name);
-  Require(symbol != NULL, name);
-  memcpy(function, &symbol, sizeof symbol);
-}
-
 static void CountFailure(void* context, const char* procedure, const char* message) {
   ++*(int*)context;
   fprintf(stderr, "%s: %s\n", procedure, message);
-}
-
-static void Set(const char* name, const char* value) {
-  int (*set)(const char*, const char*);
-  Find("kevo_set", &set);
-  Require(set(name, value), name);
-}
-
-static void Call(const char* name) {
-  void (*entry)(void);
-  Find(name, &entry);
-  entry();
 }
 
 int main(int argc, char** argv) {
@@ -63,8 +32,7 @@ int main(int argc, char** argv) {
   const char* const financial_accounting[] = {"CCNIF"};
 
   Require(argc == 5, "four arguments");
-  library = dlopen(argv[1], RTLD_NOW);
-  Require(library != NULL, argv[1]);
+  Load(argv[1]);
   for (size_t i = 0; i < sizeof kEntries / sizeof *kEntries; ++i) {
     Require(dlsym(library, kEntries[i]) != NULL, kEntries[i]);
   }
@@ -77,20 +45,10 @@ int main(int argc, char** argv) {
   init(&handler, NULL);
   Call("CEMBA"); /* Without a session it does nothing. */
   Require(!open_session("no such file", "c_host.log"), "a missing database is refused");
-  Require(open_session(argv[3], "c_host.log"), argv[3]);
-  Set("GLO:CIAUSR", "01");
-  Set("GLO:PATHDLL", argv[2]);
-  Set("ZUL:PROCESO_WEB", "Qweb.exe");
+  OpenSession(argv[3], "c_host.log", argv[2]);
 
   /* Two processes through their own entries, and then the others through the closing. */
-  Set("GLO:USUARIO", "ana");
-  Set("GLO:TIPO_NOM", "Q");
-  Set("GLO:CLASE_NOM", "M");
-  Set("GLO:ANO", "2026");
-  Set("GLO:MES", "12");
-  Set("GLO:PRD", "01");
-  Set("GLO:ANO_M", "2026");
-  Set("GLO:MES_M", "12");
+  TakeSamplePeriod();
   Require(make_current("PCI", garnishments, 1), "the process row");
   Call("CEMBA");
   Require(make_current("PCI", financial_accounting, 1), "the process row");

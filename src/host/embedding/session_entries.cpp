@@ -15,11 +15,7 @@ std::string_view OrEmpty(const char* text) { return text == nullptr ? "" : text;
 
 // The host's error handler is called from inside the entry that failed, which goes on with its
 // session afterwards.
-bool RefusedUnderAnEntry() {
-  if (RunningEntry::Outer().empty()) return false;
-  Refuse(Concat("No se puede abrir ni cerrar la sesión mientras corre ", RunningEntry::Outer()));
-  return true;
-}
+bool RefusedUnderAnEntry() { return RefusedInsideAnEntry("abrir ni cerrar la sesión"); }
 
 int Open(const DatabaseName& name, const std::filesystem::path& log_file) {
   if (RefusedUnderAnEntry()) return 0;
