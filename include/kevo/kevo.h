@@ -47,7 +47,11 @@ void RIVO_PROCQTX(void);
 
 /* The closing processes. Each closes the period of the session or, when the current process row
  * says so, reverses its closing. Given an accounting year or month (GLO:ANO_M, GLO:MES_M), a
- * process posts to that accounting period, and does not run when it does not exist. */
+ * process posts to that accounting period, and does not run when it does not exist. Called by its
+ * own entry a process refuses what a closing would: a closed period, and a period for which it ran
+ * already unless its row asks for a reversal; on a server, also a period that a closing has, and it
+ * waits for a settlement of the payroll as a closing does. A refusal counts as a failure, is
+ * logged, and kevo_last_error() says why. Under LIQ2601 the closing makes these checks itself. */
 void CACUM(void); /* Accumulation. */
 void CAJUS(void); /* Adjustments. */
 void CAUSE(void); /* Absences. */

@@ -1,5 +1,7 @@
 #include "closing/choice.h"
 
+#include "platform/support/period_texts.h"
+
 namespace kevo {
 namespace {
 
@@ -45,8 +47,7 @@ bool ValidateClosingParameters(Session& session) {
                   " PERIODO ", glo.PRD);
   }
   if (!session.cpr.ESTADO.empty()) {
-    return Refuse(session, " PERIODO CERRADO NOMINA ", glo.TIPO_NOM, glo.CLASE_NOM, " PERIODO ",
-                  glo.ANO, glo.MES, glo.PRD);
+    return Refuse(session, ClosedPeriod(glo));
   }
   if (const Status taken = TakeAccountingPeriod(session); taken.failed()) {
     return Refuse(session, taken.detail());

@@ -4,6 +4,7 @@
 #include "closing/closing_window.h"
 #include "closing/dispatch.h"
 #include "closing/failed_processes_window.h"
+#include "closing/lone_process.h"
 #include "closing/run_window.h"
 #include "frame/edge.h"
 #include "kevo/kevo.h"
@@ -41,10 +42,11 @@ bool HasAccountingPeriod(Session& session) {
   return false;
 }
 
-// A procedure called on its own is durable as a whole, as it is under the run driver.
-void AsOneGroup(std::string_view entry, void (*procedure)(Session&)) {
+// A process called on its own is durable as a whole, as it is under the run driver, and refuses
+// what a closing of its period would.
+void OnItsOwn(std::string_view entry, void (*procedure)(Session&)) {
   StartingARun(entry, [=](Session& session) {
-    if (HasAccountingPeriod(session)) session.db.RunAsGroup([&] { procedure(session); });
+    if (HasAccountingPeriod(session)) kevo::RunOnItsOwn(session, entry, procedure);
   });
 }
 
@@ -90,7 +92,7 @@ void KEVO_WINCIERRE() { StartingARun("KEVO_WINCIERRE", kevo::WINCIERRE); }
 void RIVO_PROCQTX() { InSession("RIVO_PROCQTX", kevo::PROCQTX); }
 
 #define PROCESS(name) \
-  void name() { AsOneGroup(#name, kevo::name); }
+  void name() { OnItsOwn(#name, kevo::name); }
 #define LOAN_POLICY(name) \
   void name() { AsLoanPolicy(#name); }
 #include "frame/processes.def"

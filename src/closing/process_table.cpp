@@ -33,6 +33,13 @@ Result<bool> ProcessRan(Session& session, std::string_view process) {
   return ran;
 }
 
+bool MayRun(Session& session, std::string_view process) {
+  if (ToInt(session.pci.REVERSAR) == 1) return true;
+  const Result<bool> ran = ProcessRan(session, process);
+  if (*ran) session.Fail("Cierre ", process, " Ya efectuado NO indico Reversion");
+  return !*ran && !ran.failed();
+}
+
 void ReportFailedRead(Session& session, const Status& status, std::string_view table) {
   if (!status.failed()) return;
   if (session.interactive()) {

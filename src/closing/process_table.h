@@ -25,6 +25,11 @@ Sql RunOfProcess(const Session& session, std::string_view process);
 // Whether there is such a row. A failure is reported here.
 Result<bool> ProcessRan(Session& session, std::string_view process);
 
+// Whether `process` may run for the session's period: as a reversal, when the current process row
+// asks for one, or else for the first time. A second run is a failure, logged; so is a check that
+// could not be made.
+bool MayRun(Session& session, std::string_view process);
+
 // A stop message or, under the web host, a log line, when a statement on `table` failed.
 void ReportFailedRead(Session& session, const Status& status, std::string_view table);
 

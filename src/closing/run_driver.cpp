@@ -64,14 +64,6 @@ void LogAndDispatch(Session& session) {
   DispatchClosingProcess(session);
 }
 
-// Someone else may have run the process since the list was built.
-bool MayRun(Session& session, std::string_view process) {
-  if (ToInt(session.pci.REVERSAR) == 1) return true;
-  const Result<bool> ran = ProcessRan(session, process);
-  if (*ran) session.Fail("Cierre ", process, " Ya efectuado NO indico Reversion");
-  return !*ran && !ran.failed();
-}
-
 void RunUnderMark(Session& session, std::string_view process) {
   // CCNOM is all or nothing, and has no reversal that could clear a mark.
   if (ProcessName(process) == "CCNOM") return LogAndDispatch(session);
@@ -87,6 +79,7 @@ void RunUnderMark(Session& session, std::string_view process) {
 
 void RunProcess(Session& session, QueuedProcess& queued) {
   queued.failed = !session.db.RunAsGroup([&] {
+    // Someone else may have run the process since the list was built.
     if (MayRun(session, queued.PROCESO)) RunUnderMark(session, queued.PROCESO);
   });
   if (!queued.failed) return;

@@ -57,5 +57,49 @@ TEST(Embedding, NoRunStartsWhileAnotherRunsOnTheThread) {
   EXPECT_EQ(db->Fetch<Cpr>("Q", "M", "2026", "12", "01")->ESTADO, "");
 }
 
+// After the sample's period was closed, the host calls processes of it on their own, each twice.
+TEST(Embedding, AProcessOnItsOwnRefusesWhatAClosingWould) {
+  const ScratchFolder folder;
+  ASSERT_EQ(RunKevo("sample --db a.db --employees 10").status, 0);
+  ASSERT_EQ(RunKevo("close --db a.db --payroll Q M --period 2026 12 01").status, 0);
+  const std::unique_ptr<Database> db = *OpenDatabase(DatabaseName("a.db"));
+  const std::string twice = Concat(KEVO_GUARDED_HOST, " a.db CACUM CACUM CEMBA CEMBA CPRES CAUXI");
+  const std::string closed = " PERIODO CERRADO NOMINA QM PERIODO 20261201";
+  const struct {
+    Sql change;
+    std::string cacum, cemba, cpres, cauxi;
+  } kCases[] = {
+      {Sql("UPDATE PCI SET REVERSAR = '1'"), closed, closed, closed, closed},
+      {Sql("UPDATE PCI SET REVERSAR = '0'"), closed, closed, closed, closed},
+      {Sql("UPDATE CPR SET ESTADO = ''"), "Cierre CACUM Ya efectuado NO indico Reversion",
+       "Cierre CEMBA Ya efectuado NO indico Reversion",
+       "Cierre CPRES Ya efectuado NO indico Reversion",
+       "Cierre CAUXI Ya efectuado NO indico Reversion"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.change.ToString());
+    ASSERT_TRUE(db->Execute(c.change));
+    const Snapshot before(db->driver());
+    const ProgramRun run = RunCommand(twice);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output,
+              Concat("CACUM: 1 ", c.cacum, "\nCACUM: 2 ", c.cacum, "\nCEMBA: 3 ", c.cemba,
+                     "\nCEMBA: 4 ", c.cemba, "\nCPRES: 5 ", c.cpres, "\nCAUXI: 6 ", c.cauxi, "\n"));
+    EXPECT_EQ(Snapshot(db->driver()).DifferenceFrom(before), "");
+    EXPECT_THAT(ReadLines("host.log"), Contains(c.cacum));
+  }
+
+  // A reversal asked for by the row runs, and then the process runs once again.
+  const Sql accumulated("SELECT COUNT(*) FROM ACU");
+  const Decimal rows = *db->Scalar(accumulated);
+  ASSERT_TRUE(db->Execute(Sql("UPDATE PCI SET REVERSAR = '1' WHERE PROCESO = 'CACUM'")));
+  EXPECT_EQ(RunCommand(Concat(KEVO_GUARDED_HOST, " a.db CACUM")).output, "CACUM: 0 \n");
+  EXPECT_LT(*db->Scalar(accumulated), rows);
+  ASSERT_TRUE(db->Execute(Sql("UPDATE PCI SET REVERSAR = '0'")));
+  EXPECT_EQ(RunCommand(Concat(KEVO_GUARDED_HOST, " a.db CACUM CACUM")).output,
+            "CACUM: 0 \nCACUM: 1 Cierre CACUM Ya efectuado NO indico Reversion\n");
+  EXPECT_EQ(*db->Scalar(accumulated), rows);
+}
+
 }  // namespace
 }  // namespace kevo

@@ -223,6 +223,10 @@ TEST_F(ServerProgramTest, APeriodIsClosedByOneConnectionAtATime) {
     const ProgramRun refused = Kevo(kClose);
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(refused.output, HasSubstr("Otro cierre está usando este período"));
+    // A host that calls a process on its own is refused the same way.
+    const ProgramRun alone =
+        RunCommand(Concat(KEVO_GUARDED_HOST, " ", server.argument(), " CEMBA"));
+    EXPECT_EQ(alone.output, "CEMBA: 1 Otro cierre está usando este período\n");
     EXPECT_EQ(Snapshot(db.driver()).DifferenceFrom(open, {"VSV"}), "");
   }
   period.CLASE_NOM = "X";

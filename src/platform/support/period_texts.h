@@ -61,6 +61,12 @@ inline std::string UndatedPeriod(const Cpc& period) {
                 period.COMPANIA);
 }
 
+// Why a closed period can be neither closed again nor reversed, as the run log says it.
+inline std::string ClosedPeriod(const Globals& glo) {
+  return Concat(" PERIODO CERRADO NOMINA ", glo.TIPO_NOM, glo.CLASE_NOM, " PERIODO ",
+                PeriodName(glo));
+}
+
 // With leading zeros.
 inline std::string YearText(Date date) { return Digits(date.year(), 4); }
 inline std::string MonthText(Date date) { return Digits(date.month(), 2); }
