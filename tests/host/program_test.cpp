@@ -4,6 +4,7 @@
 #include <future>
 
 #include "host/embedding/connection.h"
+#include "platform/runtime/preferences.h"
 #include "platform/runtime/system.h"
 #include "tests/support/test_company.h"
 #include "tests/support/virtual_display.h"
@@ -235,6 +236,24 @@ TEST_F(WindowProgramTest, GivesOnlyItsOwnLinesAsReasonsWhenEndedBeforeAnyClosing
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("PCID"));
   EXPECT_THAT(run.output, Not(HasSubstr("20261101")));
+}
+
+// A window left maximized comes back where it was before, and goes on doing so.
+TEST_F(WindowProgramTest, ComesBackWhereItWasBeforeItWasLeftMaximized) {
+  const auto place_on_leaving = [&](bool maximized) {
+    Open();
+    EXPECT_TRUE(!maximized || display.Maximize(kClosing));
+    EXPECT_TRUE(display.Type(kClosing, "Escape"));
+    EXPECT_EQ(Left().status, 0);
+    const IniFile preferences("KEVO.INI");
+    std::string place;
+    for (const char* name : {"X", "Y", "Ancho", "Alto"})
+      place += preferences.Get("LIQ2601", name) + " ";
+    return place;
+  };
+  const std::string place = place_on_leaving(false);
+  EXPECT_EQ(place_on_leaving(true), place);
+  EXPECT_EQ(place_on_leaving(false), place);
 }
 
 // With "Cancelar" withheld by rights, the title bar's close button closes neither window.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kevo {
@@ -23,8 +24,14 @@ class VirtualDisplay {
   // Clicks the close button in the title bar of the window titled `title`, by asking the window
   // manager to do what that button does.
   void CloseByTitleBar(const std::string& title) const;
+  // Has the window manager maximize the window titled `title`, as its title bar's button does, and
+  // waits up to `seconds` for it to fill the screen's width. False when it never did.
+  bool Maximize(const std::string& title, int seconds = 20) const;
 
  private:
+  // Asks `done` every 50 ms until it holds or `seconds` have passed.
+  static bool WaitFor(const std::function<bool()>& done, int seconds);
+
   int pid_ = 0;
   int manager_ = 0;
   std::string name_;

@@ -19,9 +19,13 @@ void RestorePlacement(QWidget& window, const Preferences& preferences) {
   window.resize(window.sizeHint().boundedTo(window.screen()->availableSize() * 0.92));
 }
 
+// A window left maximized keeps the place that it goes back to. The one that it fills has no room
+// for the frame that the window manager puts around it otherwise, so that it would come back a
+// pixel in, and the time after not fit at all.
 void SavePlacement(const QWidget& window, Preferences& preferences) {
   const std::string section = window.objectName().toStdString();
-  const QRect place = window.geometry();
+  const bool filling = window.isMaximized() || window.isFullScreen();
+  const QRect place = filling ? window.normalGeometry() : window.geometry();
   preferences.Put(section, "X", std::to_string(place.x()));
   preferences.Put(section, "Y", std::to_string(place.y()));
   preferences.Put(section, "Ancho", std::to_string(place.width()));

@@ -8,7 +8,8 @@
 
 namespace kevo {
 
-// A place that is not wholly on one of today's monitors is ignored.
+// A place that is not wholly on one of today's monitors is ignored. A maximized window keeps the
+// place that it had before.
 void RestorePlacement(QWidget& window, const Preferences& preferences);
 void SavePlacement(const QWidget& window, Preferences& preferences);
 
