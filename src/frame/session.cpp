@@ -30,6 +30,10 @@ bool SameFile(const std::filesystem::path& full, const std::filesystem::path& ot
 
 }  // namespace
 
+bool NameOneFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+  return SameFile(FullPath(one), other);
+}
+
 Status CheckLogFile(Database& db, const std::filesystem::path& file,
                     const std::filesystem::path& log) {
   const std::filesystem::path full = FullPath(file);

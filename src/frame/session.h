@@ -110,6 +110,10 @@ struct Session {
   bool loss_logged = false;           // Whether the log has named the loss since then.
 };
 
+// Whether two paths name one file where the application is at home: whatever their letter case and
+// trailing blanks, and through links, even to a file that does not exist yet.
+bool NameOneFile(const std::filesystem::path& one, const std::filesystem::path& other);
+
 // Fails unless a run on `db` may write `file`, which it empties at will: it may be none of the
 // files that hold the database nor, when `file` is the run's report, `log`, its run log. A link
 // counts as the file that it names, whether or not that exists yet. The status says why.

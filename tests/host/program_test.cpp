@@ -89,6 +89,7 @@ TEST_F(ProgramTest, SaysWhatIsWrongAndChangesNothing) {
       {kClose + " --log a.db-wal", 2, "No se puede escribir el registro"},
       {kClose + " --log ./a.db-shm", 2, "No se puede escribir el registro"},
       {kClose + " --log a.db-journal", 2, "No se puede escribir el registro"},
+      {kClose + " --log ./A.DB.lock", 2, "A.DB.lock: es un archivo de la base de datos"},
       {"sample --db none.db --employees 0", 2, "--employees"},
   };
   const Snapshot before = Tables();

@@ -66,6 +66,14 @@ std::filesystem::path LockFile(const DatabaseName& name) {
   return std::filesystem::weakly_canonical(LocalPath(name.shown()), ignored) += ".lock";
 }
 
+// The lock is a file of the database too, for as long as a run holds it.
+Status CheckLogFileOf(Database& db, const DatabaseName& name, const std::filesystem::path& log) {
+  if (name.is_file() && NameOneFile(log, LockFile(name))) {
+    return Status::Error("es un archivo de la base de datos");
+  }
+  return CheckLogFile(db, log);
+}
+
 }  // namespace
 
 ExitStatus Complain(ExitStatus status, std::string_view reason) {
@@ -83,7 +91,7 @@ ExitStatus Workplace::Open(const Options& options, Screen& screen, Host host) {
     return Complain(kRefused, Concat("Otro cierre o liquidación está usando ", name.shown()));
   }
   TextFile& log = hosted_.emplace(std::move(*db), screen, LogFile(options, name)).session().rru;
-  if (const Status usable = CheckLogFile(session().db, log.path()); usable.failed()) {
+  if (const Status usable = CheckLogFileOf(session().db, name, log.path()); usable.failed()) {
     return Complain(kUnusable, Concat("No se puede escribir el registro ", log.path().string(),
                                       ": ", usable.detail()));
   }
