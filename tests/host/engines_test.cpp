@@ -64,13 +64,13 @@ void SplitPayroll(TestCompany& company) {
   for (const Cpr& period : company.All<Cpr>()) company.Add({{"CLASE_NOM", "X"}}, period);
 }
 
-// How many entries of each kind each run has left. What the backup of the shared histories holds
-// depends on which closing came first.
+// How many entries of each kind each run has left. What the backup of the shared histories holds,
+// and what the run left in them, depends on which closing came first.
 std::vector<std::string> Journals(TestCompany& company) {
   const Sql kinds(
       "SELECT CLASE_NOM || ' ' || PROCESO, CIERREDE, COUNT(*) FROM PCID WHERE CIERREDE NOT IN"
-      " ('HCC', 'HCM') GROUP BY CLASE_NOM, PROCESO, CIERREDE ORDER BY CLASE_NOM, PROCESO, "
-      "CIERREDE");
+      " ('HCC', 'HCM', 'HCCFIN', 'HCMFIN') GROUP BY CLASE_NOM, PROCESO, CIERREDE"
+      " ORDER BY CLASE_NOM, PROCESO, CIERREDE");
   std::vector<std::string> lines;
   for (const Wdum& kind : company.db.Select<Wdum>(kinds)) {
     lines.push_back(Concat(kind.C1, " ", kind.C2, " ", kind.C3));

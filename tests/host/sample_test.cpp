@@ -59,6 +59,18 @@ TEST_F(SampleTest, ItsSettlementClosesAlikeBeforeAndAfterThePeriod) {
   EXPECT_EQ(company.Tables().DifferenceFrom(settled_last, kStamps + by_order), "");
 }
 
+// A settlement has no reversal, so what it posted to the month's histories goes with a reversal of
+// the month's accumulation, and the log says how much.
+TEST_F(SampleTest, AReversalOfTheAccumulationNamesWhatTheSettlementPostedSince) {
+  const Globals context = company.session.glo;
+  ASSERT_TRUE(company.Close(SampleProcesses(company.db, "CCNOM"))) << company.log();
+  ASSERT_TRUE(CloseSettlement(company.session, 1)) << company.log();
+  company.session.glo = context;
+  ASSERT_TRUE(company.Reverse({"CACUM"})) << company.log();
+  EXPECT_THAT(company.log(), HasSubstr("Cacum - Se pierde lo agregado después del cierre a HCM, 24 "
+                                       "filas: CANTIDAD 0 HORAS 0 VALOR 5507002.31\n"));
+}
+
 // A later version must still read and undo the entries that a closing wrote before it, so they
 // stay as they are, field by field, unless a change means to alter them. After such a change,
 // write the file again from the lines that the failure lists.

@@ -128,7 +128,8 @@ TEST_F(Accumulation, OpensANumberedLoanForEachMovementThatAsksWhateverItsState) 
   }
   EXPECT_THAT(loans, ElementsAre("202600000001 AUTO 70 70 01.12.2026 15CN1 FIJA",
                                  "202600000002 AUTO 80 80 01.12.2026 15CN1 FIJA"));
-  EXPECT_THAT(company.Tags(), ElementsAre("ACU", "ADDMSP", "ADDMSP"));
+  EXPECT_THAT(company.Tags(), ElementsAre("ACU", "ADDMSP", "ADDMSP", "HCCFIN", "HCCFIN", "HCMFIN",
+                                          "HCMFIN", "ACUFIN"));
 }
 
 TEST_F(Accumulation, NeverUndoesALoanWhoseNumberWasTaken) {
@@ -208,10 +209,22 @@ TEST_F(Accumulation, AReversalWithoutABackupLeavesTheSharedHistoriesAlone) {
   EXPECT_EQ(company.Only<Hcc>().VALOR + company.Only<Hcm>().VALOR, 10);
 }
 
+// Runs `check` on a company of one employee, on SQLite and on the server.
+void OnBothEngines(const std::function<void(TestCompany& company)>& check) {
+  for (const bool on_server : {false, true}) {
+    SCOPED_TRACE(on_server ? "server" : "SQLite");
+    const auto server = on_server ? std::make_unique<ServerDatabase>() : nullptr;
+    TestCompany company{TestCompany::kCalendar, server ? server->Connect() : nullptr};
+    company.AddEmployee("E1");
+    company.Add<Cpt>({{"CONCEPTO", "1001"}});
+    check(company);
+  }
+}
+
 // The backup is the one proof that the run accumulated, so a reversal that cannot trust it but
 // finds the run's accumulations gives back nothing and keeps the journal for the clerk to mend.
 // Tags are read as their letters, whatever their case.
-TEST_F(Accumulation, ADamagedBackupKeepsTheAccumulationsAndTheJournal) {
+TEST(AccumulationReversal, OfADamagedBackupKeepsTheAccumulationsAndTheJournal) {
   const struct {
     Sql damage;
     bool undone;
@@ -223,13 +236,9 @@ TEST_F(Accumulation, ADamagedBackupKeepsTheAccumulationsAndTheJournal) {
       {Sql("UPDATE PCID SET CANTIDAD = CANTIDAD + 1 WHERE CIERREDE = 'ACU'"), false},
       {Sql("UPDATE PCID SET CIERREDE = 'XYZ' WHERE CIERREDE = 'HCM'"), false},
   };
-  for (const bool on_server : {false, true}) {
-    for (const auto& c : kCases) {
-      SCOPED_TRACE(Concat(on_server ? "server " : "SQLite ", c.damage.ToString()));
-      const auto server = on_server ? std::make_unique<ServerDatabase>() : nullptr;
-      TestCompany company{TestCompany::kCalendar, server ? server->Connect() : nullptr};
-      company.AddEmployee("E1");
-      company.Add<Cpt>({{"CONCEPTO", "1001"}});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.damage.ToString());
+    OnBothEngines([&](TestCompany& company) {
       company.AddMovement("E1", "1001", 10);
       company.Add<Hcc>({{"ANO", "2026"}, {"MES", "12"}, {"PERIODO", "01"}, {"VALOR", 5}});
       company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"CONCEPTO", "1001"}, {"VALOR", 5}});
@@ -243,7 +252,7 @@ TEST_F(Accumulation, ADamagedBackupKeepsTheAccumulationsAndTheJournal) {
       EXPECT_EQ(company.Reverse({"CACUM"}), c.undone) << company.log();
       if (c.undone) {
         EXPECT_EQ(company.Tables().DifferenceFrom(open, kUndone), "");
-        continue;
+        return;
       }
       EXPECT_THAT(company.log(), HasSubstr("Cacum - No se reversa: "));
       EXPECT_EQ(company.Tables().DifferenceFrom(damaged, {"PCI", "CPR", "PCID"}), "");
@@ -251,8 +260,58 @@ TEST_F(Accumulation, ADamagedBackupKeepsTheAccumulationsAndTheJournal) {
       EXPECT_FALSE(company.Close({"CACUM"}));
       EXPECT_EQ(company.Only<Acu>().VALOR, 10);
       EXPECT_EQ(company.Only<Hcm>().VALOR, 15);
-    }
+    });
   }
+}
+
+// The reversal puts back the histories of the period and the month as they were before the run, so
+// what another closing or a settlement has added to them since goes too, and the log says what.
+TEST(AccumulationReversal, NamesWhatOthersAddedToTheHistoriesSinceTheRun) {
+  OnBothEngines([](TestCompany& company) {
+    company.AddMovement("E1", "1001", 10, {{"CCOSTO", "CC1"}});
+    company.Add<Hcm>({{"ANO", "2026"}, {"MES", "12"}, {"CCOSTO", "CC9"}, {"VALOR", 5}});
+    const Snapshot open = company.Tables();
+    ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+    ASSERT_TRUE(company.Reverse({"CACUM"})) << company.log();
+    EXPECT_THAT(company.log(), Not(HasSubstr("Se pierde")));
+    ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+
+    company.Execute(Sql("UPDATE HCM SET HORAS = 1.5, VALOR = VALOR + 2.25 WHERE CCOSTO = 'CC1'"));
+    company.Add<Hcm>(
+        {{"ANO", "2026"}, {"MES", "12"}, {"CCOSTO", "CC2"}, {"CONCEPTO", "1001"}, {"VALOR", 4}});
+    company.Add<Hcc>({{"ANO", "2026"},
+                      {"MES", "12"},
+                      {"PERIODO", "01"},
+                      {"CCOSTO", "CC3"},
+                      {"CONCEPTO", "1001"},
+                      {"VALOR", -1}});
+    company.session.rru.Recreate();
+    ASSERT_TRUE(company.Reverse({"CACUM"})) << company.log();
+    const auto lost = [](std::string_view what) {
+      return Concat("Cacum - Se pierde lo agregado después del cierre a ", what, "\n");
+    };
+    EXPECT_THAT(
+        company.log(),
+        HasSubstr(lost("HCC 2026 12 01 CCOSTO CC3 CONCEPTO 1001: CANTIDAD 0 HORAS 0 VALOR -1") +
+                  lost("HCC, 1 filas: CANTIDAD 0 HORAS 0 VALOR -1") +
+                  lost("HCM 2026 12 CCOSTO CC1 CONCEPTO 1001: CANTIDAD 0 HORAS 1.5 VALOR 2.25") +
+                  lost("HCM 2026 12 CCOSTO CC2 CONCEPTO 1001: CANTIDAD 0 HORAS 0 VALOR 4") +
+                  lost("HCM, 2 filas: CANTIDAD 0 HORAS 1.5 VALOR 6.25")));
+    EXPECT_EQ(company.Tables().DifferenceFrom(open, kUndone), "");
+  });
+}
+
+// A journal written before the run kept its rows as it left them cannot tell.
+TEST_F(Accumulation, AReversalSaysWhenItCannotTellWhatOthersAddedSince) {
+  company.AddMovement("E1", "1001", 10);
+  ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+  company.Execute(Sql("DELETE FROM PCID WHERE CIERREDE = 'ACUFIN'"));
+  ASSERT_TRUE(company.Reverse({"CACUM"})) << company.log();
+  EXPECT_THAT(
+      company.log(),
+      HasSubstr("Cacum - No se sabe qué se pierde de lo agregado a HCC y HCM después del cierre: "
+                "falta la fila ACUFIN que cuenta HCC y HCM como los dejó el cierre\n"));
+  EXPECT_THAT(company.All<Hcm>(), IsEmpty());
 }
 
 // Without either date, or with an end before the start, there is no telling into which months the

@@ -90,7 +90,7 @@ TEST(CostCentreHistories, AddToWhatOtherPayrollsPosted) {
       {{"ANO", "2026"}, {"MES", "12"}, {"CCOSTO", "HOME"}, {"CONCEPTO", "1001"}, {"VALOR", 0.07}});
   ASSERT_TRUE(company.Close({"CACUM"}));
   EXPECT_EQ(company.Only<Hcm>().VALOR, 300.07);
-  EXPECT_THAT(company.Tags(), ElementsAre("ACU", "HCM"));
+  EXPECT_THAT(company.Tags(), ElementsAre("ACU", "HCM", "HCCFIN", "HCMFIN", "ACUFIN"));
 }
 
 TEST(CostCentreHistories, KeepWhatAnotherClosingAddsBetweenTheReadAndTheWrite) {

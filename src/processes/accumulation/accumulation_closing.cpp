@@ -4,6 +4,7 @@
 #include "platform/support/variables.h"
 #include "processes/accumulation/accumulation_reversal.h"
 #include "processes/accumulation/grouping_removal.h"
+#include "processes/accumulation/histories_left.h"
 #include "processes/accumulation/history_backup.h"
 #include "processes/accumulation/history_locks.h"
 #include "processes/accumulation/movement_pass.h"
@@ -103,6 +104,7 @@ void AccumulationClosing::AccumulateMovements() {
   if (!BackupPeriodAccumulations(*this)) return;
   progress_.Start(movements);
   MovementPass(*this, settings_.country_currency, std::move(histories)).Run();
+  NoteHistoriesLeft(*this);
   LIMPIREMPT();
 }
 

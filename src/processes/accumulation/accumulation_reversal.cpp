@@ -1,6 +1,7 @@
 #include "processes/accumulation/accumulation_reversal.h"
 
 #include "processes/accumulation/grouping_removal.h"
+#include "processes/accumulation/histories_left.h"
 #include "processes/accumulation/history_backup.h"
 #include "processes/accumulation/movement_pass.h"
 
@@ -45,8 +46,10 @@ void DeleteMovementSummaries(Process& process) {
 // Unless the period holds accumulations all the same: then the backup has been damaged since, and
 // what it would give back cannot be trusted, so nothing is given back and the journal stays.
 void ReverseAccumulation(Process& process) {
-  const std::string flaw = BackupFlaw(process);
+  const Selection<Pcid> entries = process.Select<Pcid>(Sql(
+      "SELECT * FROM PCID WHERE ?", RowsOfRun(process.session().pci.PROCESO, process.period())));
   if (!process.clean()) return;
+  const std::string flaw = BackupFlaw(process, entries);
   const bool accumulated = flaw.empty();
   if (const int rows = accumulated ? 0 : CountAccumulations(process); rows > 0) {
     return process.session().Fail("Cacum - No se reversa: ", flaw, ", y el periodo tiene ", rows,
@@ -57,7 +60,10 @@ void ReverseAccumulation(Process& process) {
     RestoreGroupingRow(process, entry);
     DeleteAutomaticLoan(process, entry);
   };
-  if (accumulated) DeleteAccumulations(process);
+  if (accumulated) {
+    ReportHistoriesDropped(process, entries);
+    DeleteAccumulations(process);
+  }
   process.run_register().Replay({.restore = restore, .shows_tag = true});
   if (accumulated) DeleteMovementSummaries(process);
   process.StopOnFailure(process.run_register().Forget(),

@@ -1,38 +1,12 @@
 #include "processes/accumulation/history_backup.h"
 
-#include "processes/common/journal_map.h"
+#include "processes/accumulation/history_entries.h"
 
 namespace kevo {
 namespace {
 
 constexpr std::string_view kBackupTag = "ACU";
 constexpr std::string_view kNewRow = "N";  // In ESTADO: the run added the row.
-
-// The whole row. One of the period is of the period closed, which every entry names anyway.
-const JournalMap<Hcc> kPeriodHistory{
-    "HCC",
-    Notes(&Hcc::ANO, &Pcid::ANO),
-    Notes(&Hcc::MES, &Pcid::MES),
-    Notes(&Hcc::PERIODO, &Pcid::PERIODO),
-    Notes(&Hcc::CCOSTO, &Pcid::CCOSTO),
-    Notes(&Hcc::CONCEPTO, &Pcid::CONCEPTO),
-    Saves(&Hcc::F_INI, &Pcid::F1),
-    Saves(&Hcc::F_FIN, &Pcid::F2),
-    Saves(&Hcc::CANTIDAD, &Pcid::CANTIDAD),
-    Saves(&Hcc::HORAS, &Pcid::HORAS),
-    Saves(&Hcc::VALOR, &Pcid::VALOR),
-};
-
-const JournalMap<Hcm> kMonthlyHistory{
-    "HCM",
-    Notes(&Hcm::ANO, &Pcid::CATANO),
-    Notes(&Hcm::MES, &Pcid::HCMMES),
-    Notes(&Hcm::CCOSTO, &Pcid::CCOSTO),
-    Notes(&Hcm::CONCEPTO, &Pcid::CONCEPTO),
-    Saves(&Hcm::CANTIDAD, &Pcid::CANTIDAD),
-    Saves(&Hcm::HORAS, &Pcid::HORAS),
-    Saves(&Hcm::VALOR, &Pcid::VALOR),
-};
 
 Pcid EntryFor(const Hcc& row) { return kPeriodHistory.EntryFor(row); }
 Pcid EntryFor(const Hcm& row) { return kMonthlyHistory.EntryFor(row); }
@@ -87,29 +61,14 @@ bool BackupPeriodAccumulations(Process& process) {
 }
 
 // The heading counts the rows of the period and of the month; a row of another month that the run
-// journalled as it wrote it comes besides. Tags are read as letters, whatever their case.
-std::string BackupFlaw(Process& process) {
+// journalled as it wrote it comes besides.
+std::string BackupFlaw(Process& process, const Selection<Pcid>& entries) {
   const PayrollPeriod& period = process.period();
-  const auto of_month = [&](const Pcid& entry) {
-    return kMonthlyHistory.Tags(entry) && entry.CATANO == period.ANO && entry.HCMMES == period.MES;
+  const auto saved = [&](const Pcid& entry) {
+    return kPeriodHistory.Tags(entry) || (kMonthlyHistory.Tags(entry) &&
+                                          entry.CATANO == period.ANO && entry.HCMMES == period.MES);
   };
-  int headings = 0;
-  Decimal counted;
-  int saved = 0;
-  const Sql entries("SELECT * FROM PCID WHERE ?", RowsOfRun(process.session().pci.PROCESO, period));
-  for (const Pcid& entry : process.Select<Pcid>(entries)) {
-    if (HasTag(entry, kBackupTag)) {
-      ++headings;
-      counted = Decimal(entry.CANTIDAD);
-    }
-    if (kPeriodHistory.Tags(entry) || of_month(entry)) ++saved;
-  }
-  const std::string_view counting = " que cuenta la copia de HCC y HCM";
-  if (headings == 0) return Concat("falta la fila ", kBackupTag, counting);
-  if (headings > 1) return Concat("hay ", headings, " filas ", kBackupTag, counting);
-  if (counted == saved) return {};
-  return Concat("la fila ", kBackupTag, " cuenta ", counted,
-                " filas de la copia de HCC y HCM y hay ", saved);
+  return HeadingFlaw(entries, kBackupTag, saved, "la copia de HCC y HCM");
 }
 
 Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new) {

@@ -16,8 +16,8 @@ Sql MonthlyHistoriesOf(const PayrollPeriod& period);
 
 // Writes the "ACU" entry and the backup. Unless it is whole, nothing may be accumulated.
 [[nodiscard]] bool BackupPeriodAccumulations(Process& process);
-// Whether the run to be reversed got that far: empty if its backup is whole, or else what is amiss.
-std::string BackupFlaw(Process& process);
+// Whether the run of `entries` got that far: empty if its backup is whole, or else what is amiss.
+std::string BackupFlaw(Process& process, const Selection<Pcid>& entries);
 
 // Journals a row of HCM that is about to be written, unless the backup covers it.
 Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new);

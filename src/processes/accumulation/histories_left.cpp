@@ -1,0 +1,139 @@
+#include "processes/accumulation/histories_left.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "processes/accumulation/history_backup.h"
+#include "processes/accumulation/history_entries.h"
+
+namespace kevo {
+namespace {
+
+constexpr std::string_view kLeftTag = "ACUFIN";
+constexpr std::string_view kDropped = "Cacum - Se pierde lo agregado después del cierre a ";
+
+struct Amounts {
+  Decimal quantity;
+  Decimal hours;
+  Decimal value;
+
+  bool operator==(const Amounts&) const = default;
+  void operator+=(const Amounts& more) {
+    quantity += more.quantity;
+    hours += more.hours;
+    value += more.value;
+  }
+  Amounts operator-(const Amounts& less) const {
+    return {quantity - less.quantity, hours - less.hours, value - less.value};
+  }
+};
+
+std::string Describe(const Amounts& amounts) {
+  return Concat("CANTIDAD ", amounts.quantity, " HORAS ", amounts.hours, " VALOR ", amounts.value);
+}
+
+// The rows are those of one period or month, so their cost centre and concept tell them apart.
+using Key = std::pair<Text<20>, Text<4>>;
+using AmountsByKey = std::map<Key, Amounts>;
+
+template <typename History>
+Key KeyOf(const History& row) {
+  return {row.CCOSTO, row.CONCEPTO};
+}
+
+template <typename History>
+Amounts AmountsOf(const History& row) {
+  return {Decimal(row.CANTIDAD), Decimal(row.HORAS), Decimal(row.VALOR)};
+}
+
+std::string Named(const Hcc& row) {
+  return Concat("HCC ", row.ANO, " ", row.MES, " ", row.PERIODO, " CCOSTO ", row.CCOSTO,
+                " CONCEPTO ", row.CONCEPTO);
+}
+
+std::string Named(const Hcm& row) {
+  return Concat("HCM ", row.ANO, " ", row.MES, " CCOSTO ", row.CCOSTO, " CONCEPTO ", row.CONCEPTO);
+}
+
+template <typename History>
+bool NoteRows(Process& process, const JournalMap<History>& map, const Selection<History>& rows) {
+  for (const History& row : rows) {
+    process.progress().Yield();
+    if (process.run_register().AddPcidRow(map.EntryFor(row)).failed()) return false;
+  }
+  return true;
+}
+
+template <typename History>
+AmountsByKey RowsLeft(const Selection<Pcid>& entries, const JournalMap<History>& map) {
+  AmountsByKey left;
+  for (const Pcid& entry : entries) {
+    if (!map.Tags(entry)) continue;
+    const History row = map.Rebuilt(entry);
+    left[KeyOf(row)] = AmountsOf(row);
+  }
+  return left;
+}
+
+template <typename History>
+void ReportDropped(Process& process, const Selection<History>& rows, const AmountsByKey& left) {
+  Amounts total;
+  int changed = 0;
+  for (const History& row : rows) {
+    const auto found = left.find(KeyOf(row));
+    const Amounts added = AmountsOf(row) - (found == left.end() ? Amounts{} : found->second);
+    if (added == Amounts{}) continue;
+    ++changed;
+    total += added;
+    process.Log(kDropped, Named(row), ": ", Describe(added));
+  }
+  if (changed > 0) {
+    process.Log(kDropped, History::table().name, ", ", changed, " filas: ", Describe(total));
+  }
+}
+
+// In the order of their keys, so that the entries come out alike on every engine.
+Selection<Hcc> PeriodRows(Process& process) {
+  return process.Select<Hcc>(Sql("SELECT * FROM HCC WHERE ? ORDER BY HCC.CCOSTO, HCC.CONCEPTO",
+                                 PeriodHistoriesOf(process.period())));
+}
+
+Selection<Hcm> MonthRows(Process& process) {
+  return process.Select<Hcm>(Sql("SELECT * FROM HCM WHERE ? ORDER BY HCM.CCOSTO, HCM.CONCEPTO",
+                                 MonthlyHistoriesOf(process.period())));
+}
+
+}  // namespace
+
+// The entry that counts them comes last, so that it is there only if all of them are.
+void NoteHistoriesLeft(Process& process) {
+  if (!process.clean()) return;
+  const Selection<Hcc> by_period = PeriodRows(process);
+  const Selection<Hcm> by_month = MonthRows(process);
+  Pcid heading = Tagged(kLeftTag);
+  heading.CANTIDAD = static_cast<double>(by_period.size() + by_month.size());
+  if (process.clean() && NoteRows(process, kPeriodHistoryLeft, by_period) &&
+      NoteRows(process, kMonthlyHistoryLeft, by_month)) {
+    process.run_register().AddPcidRow(heading).Unreported();
+  }
+}
+
+// A journal of a run that failed before it got there, or of an earlier version, cannot tell.
+void ReportHistoriesDropped(Process& process, const Selection<Pcid>& entries) {
+  const auto noted = [](const Pcid& entry) {
+    return kPeriodHistoryLeft.Tags(entry) || kMonthlyHistoryLeft.Tags(entry);
+  };
+  const std::string flaw =
+      HeadingFlaw(entries, kLeftTag, noted, "HCC y HCM como los dejó el cierre");
+  if (!flaw.empty()) {
+    return process.Log(
+        "Cacum - No se sabe qué se pierde de lo agregado a HCC y HCM después del "
+        "cierre: ",
+        flaw);
+  }
+  ReportDropped(process, PeriodRows(process), RowsLeft(entries, kPeriodHistoryLeft));
+  ReportDropped(process, MonthRows(process), RowsLeft(entries, kMonthlyHistoryLeft));
+}
+
+}  // namespace kevo
