@@ -50,18 +50,30 @@ void InstalmentJournal::DeleteInstalments(const Msp& loan) {
   }
 }
 
-void InstalmentJournal::Undo(const Pcid& entry) {
+// An added instalment that is gone already went in a reversal now run again, which may have taken
+// it after giving back its later changes; a deleted one that is back was put back by it, or entered
+// again by someone, and stays.
+bool InstalmentJournal::Undo(const Pcid& entry) {
   if (kAddition.Tags(entry)) {
-    return db_.DeleteIfPresent(kAddition.Rebuilt(entry)).status().Unreported();
+    db_.DeleteIfPresent(kAddition.Rebuilt(entry)).status().Unreported();
+    return true;
   }
   const bool changed = kChange.Tags(entry);
-  if (!changed && !kDeletion.Tags(entry)) return;
+  if (!changed && !kDeletion.Tags(entry)) return false;
   const Result<Lib> current = db_.Fetch<Lib>(entry.CNSDEMODULO, entry.CUOTA_P);
-  if (current.failed()) return;
+  if (current.failed()) return true;
   if (changed && current) {
     register_.Restore(entry, *current, kChange.Restored(*current, entry)).Unreported();
+  } else if (changed) {
+    register_.Missed(
+        entry,
+        Concat(Sql("LIB.N_PRESTAMO = ? AND LIB.CUOTA_P = ?", entry.CNSDEMODULO, entry.CUOTA_P)),
+        Sql("PCID.CIERREDE = ? AND PCID.CNSDEMODULO = ? AND PCID.CUOTA_P = ?", kAdded,
+            entry.CNSDEMODULO, entry.CUOTA_P));
+  } else if (!current) {
+    register_.PutBack(entry, kDeletion.Rebuilt(entry)).Unreported();
   }
-  if (!changed && !current) register_.PutBack(entry, kDeletion.Rebuilt(entry)).Unreported();
+  return true;
 }
 
 }  // namespace kevo

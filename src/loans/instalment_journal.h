@@ -19,8 +19,8 @@ class InstalmentJournal {
   Status Add(Lib instalment);
   void DeleteInstalments(const Msp& loan);
 
-  // Undoes an entry with one of the three tags and passes over any other.
-  void Undo(const Pcid& entry);
+  // Undoes an entry with one of the three tags. False for any other.
+  bool Undo(const Pcid& entry);
 
  private:
   Process& process_;

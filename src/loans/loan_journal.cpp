@@ -6,7 +6,7 @@
 namespace kevo {
 namespace {
 
-// In ESTADO of a deletion's entry: the accumulation of this same period had opened the loan.
+// In ESTADO of an entry: the accumulation of this same period had opened the loan.
 constexpr std::string_view kAutomatic = "A";
 
 // What every entry of a loan says of it.
@@ -41,12 +41,16 @@ const JournalMap<Msp>* ChangeOf(const Pcid& entry) {
 
 }  // namespace
 
-void LoanJournal::Change(const Msp& before, const Msp& after) {
-  register_.Change(kChange.EntryFor(before), before, after).Unreported();
-}
+void LoanJournal::Change(const Msp& before, const Msp& after) { Journal(kChange, before, after); }
 
-void LoanJournal::Mark(const Msp& before, const Msp& after) {
-  register_.Change(kMark.EntryFor(before), before, after).Unreported();
+void LoanJournal::Mark(const Msp& before, const Msp& after) { Journal(kMark, before, after); }
+
+void LoanJournal::Journal(const JournalMap<Msp>& change, const Msp& before, const Msp& after) {
+  const Result<bool> automatic = OpenedByThisClosing(before.N_PRESTAMO);
+  if (automatic.failed()) return;
+  Pcid entry = change.EntryFor(before);
+  if (*automatic) entry.ESTADO = kAutomatic;
+  register_.Change(std::move(entry), before, after).Unreported();
 }
 
 bool LoanJournal::Delete(const Msp& loan) {
@@ -57,14 +61,23 @@ bool LoanJournal::Delete(const Msp& loan) {
   return register_.Remove(std::move(entry), loan).ok();
 }
 
-void LoanJournal::Undo(const Pcid& entry) {
-  if (const JournalMap<Msp>* changed = ChangeOf(entry)) RestoreLoan(*changed, entry);
-  if (kDeletion.Tags(entry)) RecreateLoan(entry);
+bool LoanJournal::Undo(const Pcid& entry) {
+  if (const JournalMap<Msp>* changed = ChangeOf(entry)) {
+    RestoreLoan(*changed, entry);
+    return true;
+  }
+  if (!kDeletion.Tags(entry)) return false;
+  RecreateLoan(entry);
+  return true;
 }
 
+// The accumulation is reversed first, and takes back a loan that it opened, changes and all.
 void LoanJournal::RestoreLoan(const JournalMap<Msp>& change, const Pcid& entry) {
   const Result<Msp> loan = db_.Fetch<Msp>(entry.CNSDEMODULO);
-  if (loan) register_.Restore(entry, *loan, change.Restored(*loan, entry)).Unreported();
+  if (loan) return register_.Restore(entry, *loan, change.Restored(*loan, entry)).Unreported();
+  if (!loan.failed() && entry.ESTADO != kAutomatic) {
+    register_.Missed(entry, Concat(Sql("MSP.N_PRESTAMO = ?", entry.CNSDEMODULO)));
+  }
 }
 
 void LoanJournal::RecreateLoan(const Pcid& entry) {
@@ -73,7 +86,10 @@ void LoanJournal::RecreateLoan(const Pcid& entry) {
   const Result<Msp> present = db_.Fetch<Msp>(entry.CNSDEMODULO);
   if (present || present.failed()) return;
   const Result<Hip> history = db_.Fetch<Hip>(entry.CNSDEMODULO);
-  if (!history) return;
+  if (history.failed()) return;
+  if (!history) {
+    return register_.Missed(entry, Concat(Sql("HIP.N_PRESTAMO = ?", entry.CNSDEMODULO)));
+  }
   Msp loan;
   loan.loan() = history->loan();
   register_.PutBack(entry, kDeletion.Restored(std::move(loan), entry)).Unreported();

@@ -26,10 +26,11 @@ class LoanJournal {
   // The loan comes back from its history row, so it stays unless that could be written first.
   bool Delete(const Msp& loan);
 
-  // Undoes an entry with one of the three tags and passes over any other.
-  void Undo(const Pcid& entry);
+  // Undoes an entry with one of the three tags. False for any other.
+  bool Undo(const Pcid& entry);
 
  private:
+  void Journal(const JournalMap<Msp>& change, const Msp& before, const Msp& after);
   void RestoreLoan(const JournalMap<Msp>& change, const Pcid& entry);
   void RecreateLoan(const Pcid& entry);
   Result<bool> OpenedByThisClosing(std::string_view number);

@@ -86,7 +86,8 @@ TEST(WebClosing, NoLaterClosingClosesThePeriodOverAHalfDoneProcess) {
   company.AddEmployee("E1");
   company.Add<Ebe>({{"EMPLEADO", "E1"}, {"SLD_MXM", 9}});
   company.AddMovement("E1", "", 5, {{"N_PRESTAMO", 1}});
-  company.faults.FailStatements("UPDATE EBE");
+  // The garnishment is closed, and the run fails while it looks for its marker.
+  company.faults.FailStatements("SELECT COUNT(*) FROM PCID");
   EXPECT_FALSE(company.Close({"CEMBA"}));
   company.faults.Heal();
 

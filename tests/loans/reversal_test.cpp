@@ -99,6 +99,7 @@ TEST(LoanReversal, BringsBackNoLoanThatTheAccumulationHasTakenBack) {
   }
 }
 
+// What has come since stays, and what the closing changed and has gone since is named and kept.
 TEST(LoanReversal, LeavesRowsThatHaveComeOrGoneSinceTheClosing) {
   LoanCompany company;
   AddEveryKindOfChange(company, "Z");
@@ -108,11 +109,18 @@ TEST(LoanReversal, LeavesRowsThatHaveComeOrGoneSinceTheClosing) {
   company.Execute(Sql("DELETE FROM PCD"));
   company.AddLoan(77, {{"N_PRESTAMO", "PAID"}});
   company.AddInstalment("001", 77, {{"N_PRESTAMO", "PAID"}});
-  ASSERT_TRUE(company.Reverse({"CPRES"}));
+  EXPECT_FALSE(company.Reverse({"CPRES"}));
   EXPECT_EQ(company.Only<Msp>().MONTO, 77);
   // The new loan's instalment stays, and the deleted one that nothing has replaced comes back.
   EXPECT_THAT(company.Plan(), ElementsAre("001 0/77", "002 0/6"));
   EXPECT_THAT(company.log(), HasSubstr("ERROR REVERSANDO PCD L1 ANO MES PERIODO 20261201\n"));
+  for (const char* missing :
+       {"MSP del empleado E1 (PCID ", ": no se encontró MSP.N_PRESTAMO = 'L1'; la entrada queda\n",
+        "CPRES - Reversa OTROPAG del empleado E2 (PCID ",
+        ": no se encontró MSP.N_PRESTAMO = 'OTHER'; la entrada queda\n"}) {
+    EXPECT_THAT(company.log(), HasSubstr(missing));
+  }
+  EXPECT_THAT(company.Tags(), testing::IsSupersetOf({"MSP", "OTROPAG"}));
 }
 
 }  // namespace

@@ -146,6 +146,34 @@ TEST(EmployeeChanges, AReversalLeavesWhatOthersWroteBeforeAndSince) {
   EXPECT_EQ(company.Only<Ces>(Sql("CES_PAG IS NULL")).FNCFONDO, "F1");
 }
 
+// The severance closing comes first and is reversed first: a row that it added has gone with its
+// reversal, and the fund code that this closing gave the row with it. Any other row must be there.
+TEST(EmployeeChanges, AReversalMissesOnlyTheSeveranceRowThatTheSeveranceClosingAdded) {
+  for (const bool added_by_severance : {true, false}) {
+    SCOPED_TRACE(added_by_severance ? "added by the severance closing" : "there before");
+    TestCompany company;
+    AddRetiree(company);
+    AddSettlement(company);
+    Pcid added;
+    added.period() = company.session.glo.period();
+    if (added_by_severance) {
+      company.Add({{"PROCESO", "CCESA"},
+                   {"CNSPCID", "1"},
+                   {"CIERREDE", "ADDCES"},
+                   {"EMPLEADO", "E1"},
+                   {"F1", "2025-12-31"}},
+                  added);
+    }
+    ASSERT_TRUE(company.Close({"CESTA"})) << company.log();
+    company.Execute(Sql("DELETE FROM CES"));
+    company.Execute(Sql("DELETE FROM PCID WHERE PROCESO = 'CCESA'"));
+    EXPECT_EQ(company.Reverse({"CESTA"}), added_by_severance) << company.log();
+    EXPECT_EQ(company.log().find("no se encontró CES.EMPLEADO = 'E1' AND CES.F_LIQ = '20251231'") ==
+                  std::string::npos,
+              added_by_severance);
+  }
+}
+
 TEST(EmployeeChanges, AnAffiliationThatCouldNotBeRetiredClaimsNoLaterNovelty) {
   TestCompany company;
   AddRetiree(company);

@@ -10,4 +10,15 @@ Pcid LoanEntry(std::string_view tag, const Msp& loan) {
   return entry;
 }
 
+void Ledger::MissedRow(const Pcid& entry, std::string_view added) {
+  const Sql key(
+      "TIPO_NOM = ? AND CLASE_NOM = ? AND EMPLEADO = ? AND N_PRESTAMO = ? AND ANO_PRO = ? AND"
+      " MES_PRO = ? AND PERIODO = ?",
+      entry.TIPO_NOM, entry.CLASE_NOM, entry.EMPLEADO, entry.CNSDEMODULO, entry.ANO, entry.MES,
+      entry.PERIODO);
+  options_.journal->Missed(entry, Concat(key),
+                           Sql("PCID.CIERREDE = ? AND PCID.EMPLEADO = ? AND PCID.CNSDEMODULO = ?",
+                               added, entry.EMPLEADO, entry.CNSDEMODULO));
+}
+
 }  // namespace kevo

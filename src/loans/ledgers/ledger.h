@@ -57,6 +57,9 @@ class Ledger {
     return db_.Fetch<Row>(entry.TIPO_NOM, entry.CLASE_NOM, entry.EMPLEADO, entry.CNSDEMODULO,
                           entry.ANO, entry.MES, entry.PERIODO);
   }
+  // Counts as missed the row of an entry of `changed` that FetchJournalled found not, unless the
+  // run added it under `added`.
+  void MissedRow(const Pcid& entry, std::string_view added);
 
   template <typename Row>
   Status Add(const Pcid& entry, Row& row) {

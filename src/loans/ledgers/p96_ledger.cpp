@@ -96,12 +96,20 @@ Selection<P96> P96Ledger::SelectRowsOfLoan(const P96& key) {
   return procedure_.Select<P96>(sql, Stops("{detail}"));
 }
 
-void P96Ledger::ReverseBalanceRow(const Pcid& entry) {
-  if (!HasTag(entry, kAdded) && !HasTag(entry, kChanged)) return;
+// An added row that is gone already went in a reversal now run again, which may have taken it after
+// giving back its later changes.
+bool P96Ledger::ReverseBalanceRow(const Pcid& entry) {
+  if (!HasTag(entry, kAdded) && !HasTag(entry, kChanged)) return false;
   const Result<P96> row = FetchJournalled<P96>(entry);
-  if (!row) return;
-  if (HasTag(entry, kAdded)) return db_.Delete(*row).Unreported();
-  options_.journal->Restore(entry, *row, kChange.Restored(*row, entry)).Unreported();
+  if (row.failed()) return true;
+  if (!row) {
+    if (HasTag(entry, kChanged)) MissedRow(entry, kAdded);
+  } else if (HasTag(entry, kAdded)) {
+    db_.Delete(*row).Unreported();
+  } else {
+    options_.journal->Restore(entry, *row, kChange.Restored(*row, entry)).Unreported();
+  }
+  return true;
 }
 
 }  // namespace kevo

@@ -17,8 +17,8 @@ class P96Ledger : public Ledger {
   // principal, and opens with the interest that `loan` has outstanding.
   void PostPeriodBalance(const Msp& loan, const Emp& employee, const LoanAmounts& amounts);
 
-  // Undoes an entry with one of the two tags and passes over any other. Needs the journal.
-  void ReverseBalanceRow(const Pcid& entry);
+  // Undoes an entry with one of the two tags. False for any other. Needs the journal.
+  bool ReverseBalanceRow(const Pcid& entry);
 
  private:
   Result<P96> DeriveOpeningBalances(const Msp& loan, P96 row);

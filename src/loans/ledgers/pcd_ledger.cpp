@@ -88,16 +88,24 @@ void PcdLedger::RecomputeLedgerBalances(const Msp& loan) {
                    last.VLR_CRD);
 }
 
-void PcdLedger::ReverseLedgerRow(const Pcid& entry) {
-  if (!HasTag(entry, kAdded) && !HasTag(entry, kChanged)) return;
+// An added row that is gone already went in a reversal now run again, which may have taken it after
+// giving back its later changes.
+bool PcdLedger::ReverseLedgerRow(const Pcid& entry) {
+  if (!HasTag(entry, kAdded) && !HasTag(entry, kChanged)) return false;
   const Result<Pcd> row = FetchJournalled<Pcd>(entry);
-  if (row.failed()) return;
+  if (row.failed()) return true;
   if (!row) {
-    return procedure_.Log("ERROR REVERSANDO PCD ", entry.CNSDEMODULO, " ANO MES PERIODO ",
-                          entry.ANO, entry.MES, entry.PERIODO);
+    procedure_.Log("ERROR REVERSANDO PCD ", entry.CNSDEMODULO, " ANO MES PERIODO ", entry.ANO,
+                   entry.MES, entry.PERIODO);
+    if (HasTag(entry, kChanged)) MissedRow(entry, kAdded);
+    return true;
   }
-  if (HasTag(entry, kAdded)) return db_.Delete(*row).Unreported();
-  options_.journal->Restore(entry, *row, kChange.Restored(*row, entry)).Unreported();
+  if (HasTag(entry, kAdded)) {
+    db_.Delete(*row).Unreported();
+  } else {
+    options_.journal->Restore(entry, *row, kChange.Restored(*row, entry)).Unreported();
+  }
+  return true;
 }
 
 void PcdLedger::TraceRow(std::string_view action, const Pcd& row) {

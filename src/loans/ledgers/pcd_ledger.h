@@ -20,8 +20,8 @@ class PcdLedger : public Ledger {
   // Makes each row of the loan open with what the one before it closed with. Never journalled.
   void RecomputeLedgerBalances(const Msp& loan);
 
-  // Undoes an entry with one of the two tags and passes over any other. Needs the journal.
-  void ReverseLedgerRow(const Pcid& entry);
+  // Undoes an entry with one of the two tags. False for any other. Needs the journal.
+  bool ReverseLedgerRow(const Pcid& entry);
 
  private:
   std::optional<Decimal> PrincipalToPost(const Msp& loan);

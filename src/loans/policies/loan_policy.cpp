@@ -1,8 +1,22 @@
 #include "loans/policies/loan_policy.h"
 
+#include <algorithm>
 #include <array>
 
+#include "loans/ledgers/p96_ledger.h"
+#include "loans/ledgers/pcd_ledger.h"
+
 namespace kevo {
+namespace {
+
+// The entries of the ledger of another policy are left to it, and outlast this one's reversal.
+bool IsOfAnyLedger(const Pcid& entry) {
+  constexpr std::array kTags = {PcdLedger::kAdded, PcdLedger::kChanged, P96Ledger::kAdded,
+                                P96Ledger::kChanged};
+  return std::ranges::any_of(kTags, [&](std::string_view tag) { return HasTag(entry, tag); });
+}
+
+}  // namespace
 
 LoanPolicy::LoanPolicy(Session& session)
     : Process(session, Clears::kNothing), loans_(*this), instalments_(*this) {}
@@ -26,9 +40,8 @@ void LoanPolicy::ReverseProcessRun(std::string_view row_added, std::string_view 
   progress_.Start(0);
   progress_.Show("");
   Reversal reversal = {[this](const Pcid& entry) {
-    loans_.Undo(entry);
-    instalments_.Undo(entry);
-    UndoLedgerEntry(entry);
+    return loans_.Undo(entry) || instalments_.Undo(entry) || UndoLedgerEntry(entry) ||
+           IsOfAnyLedger(entry) || HasTag(entry, kMarker);
   }};
   register_.Replay(reversal);
 

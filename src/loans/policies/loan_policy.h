@@ -23,9 +23,10 @@ class LoanPolicy : public Process {
   void DeleteLoan(const Msp& loan);
   virtual void TraceDeletion(const Msp& /*loan*/) {}
 
-  // Also undoes, through UndoLedgerEntry, the entries with the two tags of the policy's ledger.
+  // Also undoes, through UndoLedgerEntry, the entries with the two tags of the policy's ledger,
+  // which says whether the entry had one.
   void ReverseProcessRun(std::string_view row_added, std::string_view row_changed);
-  virtual void UndoLedgerEntry(const Pcid& entry) = 0;
+  virtual bool UndoLedgerEntry(const Pcid& entry) = 0;
 
   void FinishPolicy();
 

@@ -51,7 +51,7 @@ class P96Policy : public LoanPolicy {
   Sql ConceptMovements(const Msp& loan, std::string_view concept_code) const;
   bool Counts(const Mlq& movement) const;
   void TraceDeletion(const Msp& loan) override;
-  void UndoLedgerEntry(const Pcid& entry) override { ledger_.ReverseBalanceRow(entry); }
+  bool UndoLedgerEntry(const Pcid& entry) override { return ledger_.ReverseBalanceRow(entry); }
 
   InstalmentPlan plan_{*this, {.traces = InstalmentPlan::Traces::kStatement}};
   P96Ledger ledger_{*this, {.journal = &register_}};

@@ -41,7 +41,7 @@ class PcdPolicy : public LoanPolicy {
   void TakeMovement(const Msp& loan, const Mlq& movement, ComponentSums& sums);
   void Save(const Msp& before, const Msp& after);
   void WriteRunMarker();
-  void UndoLedgerEntry(const Pcid& entry) override { ledger_.ReverseLedgerRow(entry); }
+  bool UndoLedgerEntry(const Pcid& entry) override { return ledger_.ReverseLedgerRow(entry); }
 
   const PcdMember& member_;
   const Settings settings_ = ReadPolicySettings();

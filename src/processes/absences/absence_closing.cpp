@@ -83,7 +83,7 @@ void AbsenceClosing::CloseAbsencesNormal() {
   if (!FetchCalendar("Cause") || !FetchPayrollType()) return;
   if (reversing()) {
     return register_.ReverseProcessRun(
-        {[this](const Pcid& entry) { kJournal.Undo(register_, entry); }});
+        {[this](const Pcid& entry) { return kJournal.Undo(register_, entry); }});
   }
   AccumulateAbsences();
   register_.WriteRunMarker();

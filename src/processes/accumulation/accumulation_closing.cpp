@@ -63,7 +63,7 @@ void AccumulationClosing::Run() {
   AccumulateMovements();
   DeleteOgrGrouping(*this, settings_.grouping_to_delete);
   // Only a run that met no employee needs a marker, so its counter is 0.
-  if (register_.WriteRunMarker()) register_.AddPcidRow(Tagged("CONTADOR")).Unreported();
+  if (register_.WriteRunMarker()) register_.AddPcidRow(Tagged(kCounterTag)).Unreported();
 }
 
 void AccumulationClosing::CheckSqlResult(const Status& status, const Sql& sql) {

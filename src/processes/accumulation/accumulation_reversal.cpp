@@ -56,9 +56,12 @@ void ReverseAccumulation(Process& process) {
                                   " filas de ACU de ", kAccumulationProcess, ". Verifique el PCID");
   }
   const auto restore = [&](const Pcid& entry) {
-    if (accumulated) RestoreHistory(process, entry);
-    RestoreGroupingRow(process, entry);
-    DeleteAutomaticLoan(process, entry);
+    if (IsBackupEntry(entry)) {
+      if (accumulated) RestoreHistory(process, entry);
+      return true;
+    }
+    return RestoreGroupingRow(process, entry) || DeleteAutomaticLoan(process, entry) ||
+           IsHistoryLeftEntry(entry) || HasTag(entry, kCounterTag);
   };
   if (accumulated) {
     ReportHistoriesDropped(process, entries);

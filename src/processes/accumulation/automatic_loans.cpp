@@ -85,12 +85,15 @@ Result<std::string> AutomaticLoans::NextLoanNumber() {
   return YearText(session.today()) + Digits(series->CONSECUTIVO, 8);
 }
 
-void DeleteAutomaticLoan(Process& process, const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
+// A loan that is gone already was deleted by the loan closing, which reopens it only while this
+// journal lasts, or by a reversal that is now run again.
+bool DeleteAutomaticLoan(Process& process, const Pcid& entry) {
+  if (!kJournal.Tags(entry)) return false;
   const Result<Msp> loan = process.db().Fetch<Msp>(entry.CNSDEMODULO);
-  if (!loan) return;
+  if (!loan) return true;
   process.db().Delete(*loan).Unreported();
   process.Trace(" BORRANDO MSP PCID:CNSDEMODULO ", entry.CNSDEMODULO);
+  return true;
 }
 
 }  // namespace kevo

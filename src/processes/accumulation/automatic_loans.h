@@ -26,7 +26,8 @@ class AutomaticLoans {
   RowCache<Cmp> classes_;
 };
 
-// Undoes `entry` if it opened a loan, whatever has been paid on that loan since.
-void DeleteAutomaticLoan(Process& process, const Pcid& entry);
+// Undoes `entry` if it opened a loan, whatever has been paid on that loan since. False for an
+// entry of another tag.
+bool DeleteAutomaticLoan(Process& process, const Pcid& entry);
 
 }  // namespace kevo

@@ -45,11 +45,12 @@ void DeleteOgrGrouping(Process& process, std::string_view grouping) {
   }
 }
 
-void RestoreGroupingRow(Process& process, const Pcid& entry) {
-  if (!kJournal.Tags(entry)) return;
+bool RestoreGroupingRow(Process& process, const Pcid& entry) {
+  if (!kJournal.Tags(entry)) return false;
   const Ogr row = kJournal.Rebuilt(entry);
   const Result<Ogr> stored = process.db().Fetch<Ogr>(row.OFICIO, row.AGRUPACION, row.DATO);
   if (!stored && !stored.failed()) process.run_register().PutBack(entry, row).Unreported();
+  return true;
 }
 
 }  // namespace kevo

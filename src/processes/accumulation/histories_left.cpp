@@ -104,6 +104,10 @@ Selection<Hcm> MonthRows(Process& process) {
                                  MonthlyHistoriesOf(process.period())));
 }
 
+bool IsRowLeft(const Pcid& entry) {
+  return kPeriodHistoryLeft.Tags(entry) || kMonthlyHistoryLeft.Tags(entry);
+}
+
 }  // namespace
 
 // The entry that counts them comes last, so that it is there only if all of them are.
@@ -121,11 +125,8 @@ void NoteHistoriesLeft(Process& process) {
 
 // A journal of a run that failed before it got there, or of an earlier version, cannot tell.
 void ReportHistoriesDropped(Process& process, const Selection<Pcid>& entries) {
-  const auto noted = [](const Pcid& entry) {
-    return kPeriodHistoryLeft.Tags(entry) || kMonthlyHistoryLeft.Tags(entry);
-  };
   const std::string flaw =
-      HeadingFlaw(entries, kLeftTag, noted, "HCC y HCM como los dejó el cierre");
+      HeadingFlaw(entries, kLeftTag, IsRowLeft, "HCC y HCM como los dejó el cierre");
   if (!flaw.empty()) {
     return process.Log(
         "Cacum - No se sabe qué se pierde de lo agregado a HCC y HCM después del "
@@ -135,5 +136,7 @@ void ReportHistoriesDropped(Process& process, const Selection<Pcid>& entries) {
   ReportDropped(process, PeriodRows(process), RowsLeft(entries, kPeriodHistoryLeft));
   ReportDropped(process, MonthRows(process), RowsLeft(entries, kMonthlyHistoryLeft));
 }
+
+bool IsHistoryLeftEntry(const Pcid& entry) { return HasTag(entry, kLeftTag) || IsRowLeft(entry); }
 
 }  // namespace kevo

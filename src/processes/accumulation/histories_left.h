@@ -16,4 +16,8 @@ void NoteHistoriesLeft(Process& process);
 // Logs each row that differs from what the run of `entries` left, by how much, and the totals.
 void ReportHistoriesDropped(Process& process, const Selection<Pcid>& entries);
 
+// Whether `entry` is one of those journalled by NoteHistoriesLeft, from which nothing is given
+// back.
+bool IsHistoryLeftEntry(const Pcid& entry);
+
 }  // namespace kevo

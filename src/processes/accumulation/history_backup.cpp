@@ -78,6 +78,10 @@ Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new) {
   return process.run_register().AddPcidRow(entry, row);
 }
 
+bool IsBackupEntry(const Pcid& entry) {
+  return HasTag(entry, kBackupTag) || kPeriodHistory.Tags(entry) || kMonthlyHistory.Tags(entry);
+}
+
 void RestoreHistory(Process& process, const Pcid& entry) {
   if (kPeriodHistory.Tags(entry)) {
     ReportHistoryWrite(process.session(), RestorePeriodHistory(process, entry), "hcC");

@@ -22,6 +22,8 @@ std::string BackupFlaw(Process& process, const Selection<Pcid>& entries);
 // Journals a row of HCM that is about to be written, unless the backup covers it.
 Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new);
 
+// Whether `entry` is the backup's heading or a row of either history.
+bool IsBackupEntry(const Pcid& entry);
 // Undoes `entry` if it is of either history.
 void RestoreHistory(Process& process, const Pcid& entry);
 

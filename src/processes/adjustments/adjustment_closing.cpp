@@ -29,7 +29,7 @@ void AdjustmentClosing::Run() {
   if (!FetchCalendar("Cajus")) return;
   if (reversing()) {
     return register_.ReverseProcessRun(
-        {[this](const Pcid& entry) { UndoAdjustmentEntry(*this, entry); }});
+        {[this](const Pcid& entry) { return UndoAdjustmentEntry(*this, entry); }});
   }
   ApplyAdjustments();
   register_.WriteRunMarker();

@@ -59,13 +59,16 @@ Pcid StateEntry(const Nvn& novelty, const Aje& adjustment) {
   return kChangedState.EntryFor(adjustment, std::move(about));
 }
 
-void UndoAdjustmentEntry(Process& process, const Pcid& entry) {
+bool UndoAdjustmentEntry(Process& process, const Pcid& entry) {
   RunRegister& run_register = process.run_register();
-  kAddedAccumulation.UndoAddition(run_register, entry);
-  kChangedAccumulation.Undo(run_register, entry,
-                            {.only = Sql(" AND ?", InPeriod("ACU", process.period()))});
-  if (kAddedMovement.Tags(entry)) DeleteAdjustmentMovement(process, entry);
-  kChangedState.Undo(run_register, entry);
+  if (kAddedMovement.Tags(entry)) {
+    DeleteAdjustmentMovement(process, entry);
+    return true;
+  }
+  return kAddedAccumulation.UndoAddition(run_register, entry) ||
+         kChangedAccumulation.Undo(run_register, entry,
+                                   {.only = Sql(" AND ?", InPeriod("ACU", process.period()))}) ||
+         kChangedState.Undo(run_register, entry);
 }
 
 }  // namespace kevo

@@ -9,6 +9,7 @@ Pcid AccumulationEntry(const Acu& row);
 Pcid MovementEntry(const Mlq& row);
 Pcid StateEntry(const Nvn& novelty, const Aje& adjustment);
 
-void UndoAdjustmentEntry(Process& process, const Pcid& entry);
+// False for an entry of none of the tags.
+bool UndoAdjustmentEntry(Process& process, const Pcid& entry);
 
 }  // namespace kevo

@@ -51,7 +51,7 @@ void AidClosing::Run() {
   ReadSettings(db_, {{"CAUXI:Debug", "Visualizar CAUXI", kNumerica, "0", tracing_}});
   if (reversing()) {
     return register_.ReverseProcessRun(
-        {[this](const Pcid& entry) { kJournal.Undo(register_, entry); }});
+        {[this](const Pcid& entry) { return kJournal.Undo(register_, entry); }});
   }
   AccumulateAids();
   register_.WriteRunMarker();

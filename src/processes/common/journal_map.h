@@ -224,14 +224,18 @@ class JournalMap {
     return row;
   }
 
-  // The rows that `entry` journalled: those whose members that the map names hold what it kept.
+  // The condition on the rows that `entry` journalled: that their members that the map names hold
+  // what it kept.
+  Sql Key(const Pcid& entry) const;
+  // Those rows.
   Sql Journalled(const Pcid& entry) const;
 
   // Gives back to the rows that `entry` journalled the values that its change replaced, with the
-  // procedure's way of reporting a failed statement. An entry of another tag is passed over.
-  void Undo(RunRegister& run_register, const Pcid& entry, const Undoing<Row>& how = {}) const;
-  // Deletes the rows that `entry` journalled as added.
-  void UndoAddition(RunRegister& run_register, const Pcid& entry) const;
+  // procedure's way of reporting a failed statement, or counts the entry as missed when it finds
+  // none. False for an entry of another tag, which is passed over.
+  bool Undo(RunRegister& run_register, const Pcid& entry, const Undoing<Row>& how = {}) const;
+  // Deletes the rows that `entry` journalled as added. False for an entry of another tag.
+  bool UndoAddition(RunRegister& run_register, const Pcid& entry) const;
 
  private:
   std::string_view tag_;
@@ -239,45 +243,56 @@ class JournalMap {
 };
 
 template <typename Row>
-Sql JournalMap<Row>::Journalled(const Pcid& entry) const {
+Sql JournalMap<Row>::Key(const Pcid& entry) const {
   const Table& table = Row::table();
   const Row named = Rebuilt(entry);
-  Sql where;
+  Sql key;
   for (const JournalField<Row>& field : fields_) {
     if (field.kept() != Kept::kNames) continue;
     const Column& column = *field.column();
     const Identifier name = *Identifier::From(Concat(table.name, ".", column.name));
-    where += where.empty() ? Sql("? = ?", name, column.Get(named))
-                           : Sql(" AND ? = ?", name, column.Get(named));
+    key += key.empty() ? Sql("? = ?", name, column.Get(named))
+                       : Sql(" AND ? = ?", name, column.Get(named));
   }
   // Like a member that is not a column, a map that names none is a mistake of its declaration,
   // which its process's first reversal shows.
-  if (where.empty()) std::abort();
-  return Sql("SELECT * FROM ? WHERE ?", *Identifier::From(table.name), where);
+  if (key.empty()) std::abort();
+  return key;
 }
 
 template <typename Row>
-void JournalMap<Row>::Undo(RunRegister& run_register, const Pcid& entry,
+Sql JournalMap<Row>::Journalled(const Pcid& entry) const {
+  return Sql("SELECT * FROM ? WHERE ?", *Identifier::From(Row::table().name), Key(entry));
+}
+
+template <typename Row>
+bool JournalMap<Row>::Undo(RunRegister& run_register, const Pcid& entry,
                            const Undoing<Row>& how) const {
-  if (!Tags(entry)) return;
+  if (!Tags(entry)) return false;
   const Sql rows = Journalled(entry) + how.only;
   if (how.looks) how.looks(rows);
   Procedure& procedure = run_register.procedure();
-  for (const Row& row :
-       how.stops ? procedure.Select<Row>(rows, *how.stops) : procedure.Select<Row>(rows)) {
+  const Selection<Row> found =
+      how.stops ? procedure.Select<Row>(rows, *how.stops) : procedure.Select<Row>(rows);
+  for (const Row& row : found) {
     const Row restored = Restored(row, entry);
     const Status written = run_register.Restore(entry, row, restored);
     if (how.gives_back) how.gives_back(row, restored, written);
   }
+  if (found.empty() && !found.failed()) run_register.Missed(entry, Concat(Key(entry) + how.only));
+  return true;
 }
 
+// An added row that is gone already is no miss: a reversal that failed is run again, and the one
+// before may have deleted it.
 template <typename Row>
-void JournalMap<Row>::UndoAddition(RunRegister& run_register, const Pcid& entry) const {
-  if (!Tags(entry)) return;
+bool JournalMap<Row>::UndoAddition(RunRegister& run_register, const Pcid& entry) const {
+  if (!Tags(entry)) return false;
   Procedure& procedure = run_register.procedure();
   for (const Row& row : procedure.Select<Row>(Journalled(entry))) {
     procedure.db().Delete(row).Unreported();
   }
+  return true;
 }
 
 }  // namespace kevo

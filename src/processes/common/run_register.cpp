@@ -110,9 +110,30 @@ bool RunRegister::Replay(const Reversal& reversal) {
   for (const Pcid& entry : procedure_.Select<Pcid>(entries)) {
     ShowProgress(procedure_.progress(), reversal, entry);
     if (reversal.traces_entries) TraceEntry(procedure_, entry);
-    reversal.restore(entry);
+    if (!reversal.restore(entry) && !HasTag(entry, "")) Unclaimed(entry);
   }
   return true;
+}
+
+void RunRegister::Missed(const Pcid& entry, std::string_view key, const Sql& added) {
+  if (!added.empty()) {
+    const Decimal entries =
+        procedure_.Scalar(Sql("SELECT ? FROM PCID WHERE ? AND ?", count_, Rows(), added));
+    if (entries > 0 || !procedure_.clean()) return;
+  }
+  KeepFailed(entry, Concat("no se encontró ", key));
+}
+
+void RunRegister::Unclaimed(const Pcid& entry) {
+  KeepFailed(entry,
+             Concat("ninguna reversión conoce la etiqueta, CNSDEMODULO ", entry.CNSDEMODULO));
+}
+
+// Names the entry, by which the clerk finds it, and the row that it stands for.
+void RunRegister::KeepFailed(const Pcid& entry, std::string_view why) {
+  Session& session = procedure_.session();
+  session.Fail(ProcessName(session.pci.PROCESO), " - Reversa ", entry.CIERREDE, " del empleado ",
+               entry.EMPLEADO, " (PCID ", entry.CNSPCID, "): ", why, "; la entrada queda");
 }
 
 Status RunRegister::Forget(const Reversal& reversal) {

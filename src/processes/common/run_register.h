@@ -26,9 +26,10 @@ inline bool HasTag(const Pcid& entry, std::string_view tag) {
 
 // How one process takes back its run.
 struct Reversal {
-  // Undoes one entry, passing over tags it does not know. A reversal that failed is run again from
-  // the start, so undoing an entry twice must do no harm.
-  std::function<void(const Pcid& entry)> restore;
+  // Undoes one entry and says whether its tag is one that the process undoes: an entry of a tag
+  // that none claims is a failure. A marker, with a blank tag, is the register's own. A reversal
+  // that failed is run again from the start, so undoing an entry twice must do no harm.
+  std::function<bool(const Pcid& entry)> restore;
 
   // Narrows the entries that are undone and deleted; " AND ..." or empty.
   Sql only = {};
@@ -60,10 +61,15 @@ class RunRegister {
   // ---- Closing. `entry` holds the tag, what identifies the row and the values to give back. It is
   // written first, and a change whose entry could not be written is not made.
 
+  // If the update fails the entry is withdrawn, lest a reversal look for a row that it never
+  // reached.
   template <typename Row>
   Status Change(Pcid entry, const Row& before, const Row& after) {
-    Status journalled = AddPcidRow(std::move(entry), before);
-    return journalled.ok() ? db_.Update(before, after) : journalled;
+    if (Status journalled = AddPcidRow(std::move(entry), before); journalled.failed())
+      return journalled;
+    Status updated = db_.Update(before, after);
+    if (updated.failed()) WithdrawLastEntry();
+    return updated;
   }
 
   // If the delete fails the entry is withdrawn, lest a reversal put back a row that never went.
@@ -108,6 +114,12 @@ class RunRegister {
 
   // Undoes the entries, newest first, and then deletes them. After any failure they are kept.
   void ReverseProcessRun(const Reversal& reversal);
+  // Counts as a failure an entry of a changed or removed row that the reversal cannot find by
+  // `key`, and logs which. The rest is still given back, and the journal kept, so that once the
+  // row is mended the reversal can be run again. Unless the run's journal also holds an entry that
+  // meets `added`, a condition on PCID by which one says that the run added the row: then a
+  // reversal run before has taken it back.
+  void Missed(const Pcid& entry, std::string_view key, const Sql& added = {});
   // The two halves of that, for a process with more to undo in between. Replay is false when it
   // skipped an empty run.
   bool Replay(const Reversal& reversal);
@@ -131,6 +143,8 @@ class RunRegister {
  private:
   Status Write(Pcid& entry);
   void WithdrawLastEntry();
+  void Unclaimed(const Pcid& entry);
+  void KeepFailed(const Pcid& entry, std::string_view why);
   Sql Rows(const Sql& only = {}) const;
   static void RestoreNulls(const Pcid& entry, Record& row);
 

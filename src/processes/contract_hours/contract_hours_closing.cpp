@@ -52,7 +52,7 @@ class ContractHoursClosing : public Process {
   void SumContractMovements(const Ecnc& row);
   void DistributeContractHours(const Contract& contract, Decimal hours);
   Decimal FillContractRow(const Ecnc& row, Decimal hours);
-  void RestoreContractHours(const Pcid& entry);
+  bool RestoreContractHours(const Pcid& entry);
 
   std::map<Contract, PaidHours> qecnc_;
 };
@@ -62,7 +62,7 @@ void ContractHoursClosing::Run() {
   if (!FetchCalendar("CECNC")) return;
   if (reversing()) {
     return register_.ReverseProcessRun(
-        {.restore = [this](const Pcid& entry) { RestoreContractHours(entry); },
+        {.restore = [this](const Pcid& entry) { return RestoreContractHours(entry); },
          .traces_entries = true,
          .trace_select = " FILTRADO PCID REVERSAR "});
   }
@@ -133,13 +133,13 @@ Decimal ContractHoursClosing::FillContractRow(const Ecnc& row, Decimal hours) {
   return hours - taken;
 }
 
-void ContractHoursClosing::RestoreContractHours(const Pcid& entry) {
+bool ContractHoursClosing::RestoreContractHours(const Pcid& entry) {
   const auto traces = [this, &entry](const Ecnc& row, const Ecnc&, const Status& written) {
     Trace(" ANTES UPDATE ECNC ECNC:EMPLEADO ", row.EMPLEADO, " ECNC:ACUM_PAG ", row.ACUM_PAG);
     Trace(" UPDATE ECNC PCID:EMPLEADO ", entry.EMPLEADO, " PCID:ACUM_PAG ", entry.ACUM_PAG,
           " ERROR ", written.text());
   };
-  kJournal.Undo(
+  return kJournal.Undo(
       register_, entry,
       {.stops = kShowsStatement,
        .looks = [this](const Sql& rows) { Trace("Filtro para Reversion del ECNC ", rows); },

@@ -49,7 +49,7 @@ class GarnishmentClosing : public Process {
 void GarnishmentClosing::Run() {
   if (reversing()) {
     return register_.ReverseProcessRun(
-        {[this](const Pcid& entry) { kJournal.Undo(register_, entry); }});
+        {[this](const Pcid& entry) { return kJournal.Undo(register_, entry); }});
   }
   AccumulateGarnishments();
   register_.WriteRunMarker();

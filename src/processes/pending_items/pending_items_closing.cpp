@@ -33,7 +33,7 @@ class PendingItemsClosing : public Process {
   int CreatePendingItems(int number);
   void AddPendingItem(Nvp item);
   void Reverse();
-  void RestorePendingItem(const Pcid& entry);
+  bool RestorePendingItem(const Pcid& entry);
   void DeleteCreatedItem(const Nvp& item);
 };
 
@@ -111,17 +111,24 @@ void PendingItemsClosing::AddPendingItem(Nvp item) {
 }
 
 void PendingItemsClosing::Reverse() {
-  register_.ReverseProcessRun({.restore = [this](const Pcid& entry) { RestorePendingItem(entry); },
-                               .trace_count = " COUNT PCID FILTRADO ",
-                               .trace_total = " TtlEmp# ",
-                               .trace_select = " FILTRADO PCID "});
+  register_.ReverseProcessRun(
+      {.restore = [this](const Pcid& entry) { return RestorePendingItem(entry); },
+       .trace_count = " COUNT PCID FILTRADO ",
+       .trace_total = " TtlEmp# ",
+       .trace_select = " FILTRADO PCID "});
 }
 
-// An item that the run only looked at is left as it is now.
-void PendingItemsClosing::RestorePendingItem(const Pcid& entry) {
-  if (kCreatedItem.Tags(entry)) return DeleteCreatedItem(kCreatedItem.Rebuilt(entry));
-  if (!kReviewedItem.Tags(entry) || entry.IND_PAG != kApplied) return;
-  register_.PutBack(entry, kReviewedItem.Rebuilt(entry)).Unreported();
+// An item that the run only looked at is left as it is now. A created one that is gone already has
+// been deleted by a reversal that is now run again.
+bool PendingItemsClosing::RestorePendingItem(const Pcid& entry) {
+  if (kCreatedItem.Tags(entry)) {
+    DeleteCreatedItem(kCreatedItem.Rebuilt(entry));
+    return true;
+  }
+  if (!kReviewedItem.Tags(entry)) return false;
+  if (entry.IND_PAG == kApplied)
+    register_.PutBack(entry, kReviewedItem.Rebuilt(entry)).Unreported();
+  return true;
 }
 
 void PendingItemsClosing::DeleteCreatedItem(const Nvp& item) {

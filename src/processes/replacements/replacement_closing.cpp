@@ -29,7 +29,7 @@ class ReplacementClosing : public Process {
   void CloseReplacements();
   void UpdateReplacement(const Ree& replacement);
   void Reverse();
-  void RestoreReplacement(const Pcid& entry);
+  bool RestoreReplacement(const Pcid& entry);
 };
 
 void ReplacementClosing::Run() {
@@ -72,21 +72,22 @@ void ReplacementClosing::UpdateReplacement(const Ree& replacement) {
 }
 
 void ReplacementClosing::Reverse() {
-  register_.ReverseProcessRun({.restore = [this](const Pcid& entry) { RestoreReplacement(entry); },
-                               .trace_count = " REVERSAR FILTRADO ",
-                               .trace_total = " TtlEmp# ",
-                               .trace_select = " REVERSAR FILTRADO ",
-                               .trace_delete = " DELETE PCID "});
+  register_.ReverseProcessRun(
+      {.restore = [this](const Pcid& entry) { return RestoreReplacement(entry); },
+       .trace_count = " REVERSAR FILTRADO ",
+       .trace_total = " TtlEmp# ",
+       .trace_select = " REVERSAR FILTRADO ",
+       .trace_delete = " DELETE PCID "});
 }
 
-void ReplacementClosing::RestoreReplacement(const Pcid& entry) {
-  kJournal.Undo(register_, entry,
-                {.looks = [this](const Sql& rows) { Trace(" REE ", rows); },
-                 .gives_back =
-                     [this](const Ree&, const Ree& restored, const Status&) {
-                       Trace(" ACTUALIZA RRE EMPLEADO ", restored.EMPLEADO, " REE:ESTADO ",
-                             restored.ESTADO);
-                     }});
+bool ReplacementClosing::RestoreReplacement(const Pcid& entry) {
+  return kJournal.Undo(register_, entry,
+                       {.looks = [this](const Sql& rows) { Trace(" REE ", rows); },
+                        .gives_back =
+                            [this](const Ree&, const Ree& restored, const Status&) {
+                              Trace(" ACTUALIZA RRE EMPLEADO ", restored.EMPLEADO, " REE:ESTADO ",
+                                    restored.ESTADO);
+                            }});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void SavingsClosing::Run() {
   if (!FetchCalendar("CHORR")) return;
   if (reversing()) {
     return register_.ReverseProcessRun(
-        {.restore = [this](const Pcid& entry) { RestoreSavings(*this, entry); },
+        {.restore = [this](const Pcid& entry) { return RestoreSavings(*this, entry); },
          .traces_entries = true,
          .trace_select = " FILTRADO PCID REVERSAR "});
   }

@@ -54,9 +54,14 @@ void RestoreDeleted(Process& process, const Pcid& entry) {
 Pcid EntryForChanged(const Ahe& saving) { return kChanged.EntryFor(saving); }
 Pcid EntryForDeleted(const Ahe& saving) { return kDeleted.EntryFor(saving); }
 
-void RestoreSavings(Process& process, const Pcid& entry) {
-  kChanged.Undo(process.run_register(), entry, {.gives_back = TracesGivingBack(process, entry)});
-  if (kDeleted.Tags(entry)) RestoreDeleted(process, entry);
+bool RestoreSavings(Process& process, const Pcid& entry) {
+  if (kChanged.Undo(process.run_register(), entry,
+                    {.gives_back = TracesGivingBack(process, entry)})) {
+    return true;
+  }
+  if (!kDeleted.Tags(entry)) return false;
+  RestoreDeleted(process, entry);
+  return true;
 }
 
 }  // namespace kevo

@@ -9,6 +9,7 @@ namespace kevo {
 Pcid EntryForChanged(const Ahe& saving);
 Pcid EntryForDeleted(const Ahe& saving);
 
-void RestoreSavings(Process& process, const Pcid& entry);
+// False for an entry of neither tag.
+bool RestoreSavings(Process& process, const Pcid& entry);
 
 }  // namespace kevo

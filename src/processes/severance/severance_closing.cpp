@@ -73,7 +73,7 @@ void SeveranceClosing::ClosePeriod() {
   if (!FetchCalendar("Ccesa") || !LoadConcepts()) return;
   if (reversing()) {
     return register_.ReverseProcessRun(
-        {.restore = [this](const Pcid& entry) { RestoreSeverance(*this, entry); },
+        {.restore = [this](const Pcid& entry) { return RestoreSeverance(*this, entry); },
          .trace_delete = kStatementTrace});
   }
   MarkSeverancePaid();

@@ -26,7 +26,7 @@ const JournalMap<Ces> kPayment{
 };
 
 const JournalMap<Ces> kNew{
-    "ADDCES",
+    kNewSeveranceTag,
     Names(&Ces::EMPLEADO, &Pcid::EMPLEADO),
     Names(&Ces::F_LIQ, &Pcid::F1),
 };
@@ -37,10 +37,10 @@ Pcid EntryForPaid(const Ces& row) { return kPaid.EntryFor(row); }
 Pcid EntryForPayment(const Ces& row) { return kPayment.EntryFor(row); }
 Pcid EntryForNew(const Ces& row) { return kNew.EntryFor(row); }
 
-void RestoreSeverance(Process& process, const Pcid& entry) {
-  kPaid.Undo(process.run_register(), entry);
-  kPayment.Undo(process.run_register(), entry);
-  kNew.UndoAddition(process.run_register(), entry);
+bool RestoreSeverance(Process& process, const Pcid& entry) {
+  RunRegister& run_register = process.run_register();
+  return kPaid.Undo(run_register, entry) || kPayment.Undo(run_register, entry) ||
+         kNew.UndoAddition(run_register, entry);
 }
 
 }  // namespace kevo

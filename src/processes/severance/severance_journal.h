@@ -12,7 +12,10 @@ Pcid EntryForPaid(const Ces& row);
 Pcid EntryForPayment(const Ces& row);
 // Before a retirement payment gets a row of its own.
 Pcid EntryForNew(const Ces& row);
+// The tag of that entry.
+inline constexpr std::string_view kNewSeveranceTag = "ADDCES";
 
-void RestoreSeverance(Process& process, const Pcid& entry);
+// False for an entry of none of the three tags.
+bool RestoreSeverance(Process& process, const Pcid& entry);
 
 }  // namespace kevo

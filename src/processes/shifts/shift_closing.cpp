@@ -57,12 +57,12 @@ class ShiftClosing : public Process {
   void CountPeriod(std::span<Ptu> shifts, Cycle& cycle);
   void RestartShiftCycle(std::span<Ptu> shifts);
   void SaveShift(Pcid entry, Ptu& shift, const Ptu& updated);
-  void RestoreShift(const Pcid& entry);
+  bool RestoreShift(const Pcid& entry);
 };
 
 void ShiftClosing::Run() {
   if (reversing()) {
-    return register_.ReverseProcessRun({[this](const Pcid& entry) { RestoreShift(entry); }});
+    return register_.ReverseProcessRun({[this](const Pcid& entry) { return RestoreShift(entry); }});
   }
   if (glo_.TIPNMN == "N") RotateShifts();
   register_.WriteRunMarker();
@@ -124,8 +124,8 @@ void ShiftClosing::SaveShift(Pcid entry, Ptu& shift, const Ptu& updated) {
   if (written.ok()) shift = updated;
 }
 
-void ShiftClosing::RestoreShift(const Pcid& entry) {
-  kJournal.Undo(register_, entry, {.only = Sql(" AND PTU.TIPO_PRO = ?", kRotation)});
+bool ShiftClosing::RestoreShift(const Pcid& entry) {
+  return kJournal.Undo(register_, entry, {.only = Sql(" AND PTU.TIPO_PRO = ?", kRotation)});
 }
 
 }  // namespace

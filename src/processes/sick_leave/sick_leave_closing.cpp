@@ -153,7 +153,7 @@ void SickLeaveClosing::CIERRERET(const Ine& leave, const Emp& employee) {
 
 void SickLeaveClosing::Reverse() {
   const Reversal reversal = {
-      .restore = [this](const Pcid& entry) { kJournal.Undo(register_, entry); },
+      .restore = [this](const Pcid& entry) { return kJournal.Undo(register_, entry); },
       .trace_delete = " "};
   register_.Replay(reversal);
   ShowAndLogFailure(register_.Forget(reversal));

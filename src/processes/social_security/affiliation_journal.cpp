@@ -62,6 +62,9 @@ void AffiliationJournal::ReverseAffiliation(const Pcid& entry) {
   procedure_.StopOnFailure(affiliation.status(), kShowsErrorCode);
   if (affiliation) {
     register_.Restore(entry, *affiliation, kJournal.Restored(*affiliation, entry)).Unreported();
+  } else if (!affiliation.failed()) {
+    register_.Missed(entry, Concat(Sql("ESE.EMPLEADO = ? AND ESE.SERVICIO = ?", entry.EMPLEADO,
+                                       entry.CLASEMODULO)));
   }
   ReverseNovelties(entry);
 }

@@ -64,7 +64,10 @@ Sql FirstLiquidation::MovementsOf(const Emp& employee) const {
 
 void FirstLiquidation::Reverse(const Pcid& entry) {
   const Result<Emp> employee = db_.Fetch<Emp>(entry.EMPLEADO);
-  if (!employee) return;
+  if (employee.failed()) return;
+  if (!employee) {
+    return process_.run_register().Missed(entry, Concat(Sql("EMP.EMPLEADO = ?", entry.EMPLEADO)));
+  }
   process_.run_register()
       .Restore(entry, *employee, kJournal.Restored(*employee, entry))
       .Unreported();

@@ -2,12 +2,15 @@
 
 #include "platform/support/period_texts.h"
 #include "processes/common/journal_map.h"
+#include "processes/severance/severance_journal.h"
 
 namespace kevo {
 namespace {
 
 constexpr std::string_view kSettled = "1";
 constexpr std::string_view kClosed = "2";
+// In ESTADO of a fund code's entry: the severance closing of this same period added the row.
+constexpr std::string_view kAddedThisPeriod = "A";
 
 bool IsOfEndedWork(const Lqe& settlement, const Emp& employee) {
   if (employee.ESTADO.empty()) return settlement.F_RETIRO <= employee.F_ANTIGUEDAD;
@@ -90,7 +93,15 @@ void PeriodSettlements::ACTUALICECES(const Lqe& settlement) {
   if (!severance) return;
   Ces marked = *severance;
   marked.FNCFONDO = settings_.FNCFONDO;
-  register_.Change(EntryFor(*severance, marked), *severance, marked).Unreported();
+  const Result<bool> added = db_.Exists<Pcid>(
+      Sql("SELECT * FROM PCID WHERE ? AND PCID.CIERREDE = ? AND PCID.EMPLEADO = ? AND PCID.F1 = ?",
+          RowsOfRun("CCESA", process_.period()), kNewSeveranceTag, severance->EMPLEADO,
+          severance->F_LIQ));
+  process_.StopOnFailure(added.status(), kShowsErrorCode);
+  if (added.failed()) return;
+  Pcid entry = EntryFor(*severance, marked);
+  if (*added) entry.ESTADO = kAddedThisPeriod;
+  register_.Change(std::move(entry), *severance, marked).Unreported();
 }
 
 bool PeriodSettlements::PaysLastYearsSeverance(const Lqe& settlement) {
@@ -105,9 +116,10 @@ bool PeriodSettlements::PaysLastYearsSeverance(const Lqe& settlement) {
 }
 
 void PeriodSettlements::ReverseLiquidationState(const Pcid& entry) {
-  const Sql journalled("SELECT * FROM LQE WHERE LQE.EMPLEADO = ? AND LQE.CNS = ?", entry.EMPLEADO,
-                       ToInt(entry.CNSDEMODULO));
-  for (const Lqe& settlement : process_.Select<Lqe>(journalled)) {
+  const Sql key("LQE.EMPLEADO = ? AND LQE.CNS = ?", entry.EMPLEADO, ToInt(entry.CNSDEMODULO));
+  const Selection<Lqe> found = process_.Select<Lqe>(Sql("SELECT * FROM LQE WHERE ?", key));
+  if (found.empty() && !found.failed()) return register_.Missed(entry, Concat(key));
+  for (const Lqe& settlement : found) {
     process_.progress().Yield();
     if (settlement.F_RETIRO != entry.F1 || settlement.ESTADO != kClosed) continue;
     Lqe reopened = settlement;
@@ -121,7 +133,12 @@ void PeriodSettlements::ReverseLiquidationState(const Pcid& entry) {
 void PeriodSettlements::ReverseFundCode(const Pcid& entry) {
   if (entry.CLASEMODULO == entry.CNSDEMODULO) return;
   const Result<Ces> severance = db_.Fetch<Ces>(entry.EMPLEADO, entry.F1);
-  if (!severance) return;
+  if (severance.failed()) return;
+  if (!severance) {
+    if (entry.ESTADO == kAddedThisPeriod) return;
+    return register_.Missed(
+        entry, Concat(Sql("CES.EMPLEADO = ? AND CES.F_LIQ = ?", entry.EMPLEADO, entry.F1)));
+  }
   register_.Restore(entry, *severance, kFund.Restored(*severance, entry)).Unreported();
 }
 

@@ -26,7 +26,16 @@ void ReverseVacation(VacationProcess& process, const Pcid& entry) {
   if (!process.clean()) return;
   const Result<Vac> vacation = JournalledVacation(process.db(), entry);
   process.StopOnFailure(vacation.status(), CopiesAndStops("{error} REVERSE VAC {detail}"));
-  if (!vacation) return;
+  if (vacation.failed()) return;
+  // A row that the run created and that is gone already went in a reversal now run again, which
+  // may have taken it after giving back its later changes.
+  if (!vacation) {
+    if (HasTag(entry, kCreationTag)) return;
+    const Sql key("EMPLEADO = ? AND ANOVAC = ? AND CNS = ?", entry.EMPLEADO, entry.ANOVAC,
+                  entry.CNS);
+    return process.run_register().Missed(entry, Concat("VAC ", key),
+                                         Sql("PCID.CIERREDE = ? AND ?", kCreationTag, key));
+  }
   if (HasTag(entry, kCreationTag)) return process.db().Delete(*vacation).Unreported();
   if (const std::optional<Vac> restored = Restored(*vacation, entry)) {
     process.run_register().Restore(entry, *vacation, *restored).Unreported();
@@ -37,7 +46,15 @@ void ReverseVacationHistory(VacationProcess& process, const Pcid& entry) {
   const Result<Hva> history =
       FindVacationHistory(process.db(), entry.EMPLEADO, entry.ANOVAC, entry.CNS, entry.F1);
   process.StopOnFailure(history.status(), CopiesAndStops("{error} REVERSE HVA {detail}"));
-  if (!history) return;
+  if (history.failed()) return;
+  // Likewise for a history that it added.
+  if (!history) {
+    if (HasTag(entry, kAddHistoryTag)) return;
+    const Sql key("EMPLEADO = ? AND ANOVAC = ? AND CNS = ? AND F1 ?", entry.EMPLEADO, entry.ANOVAC,
+                  entry.CNS, entry.F1.empty() ? Sql("IS NULL") : Sql("= ?", entry.F1));
+    return process.run_register().Missed(entry, Concat("HVA ", key),
+                                         Sql("PCID.CIERREDE = ? AND ?", kAddHistoryTag, key));
+  }
   if (HasTag(entry, kAddHistoryTag)) return process.db().Delete(*history).Unreported();
   process.run_register().Restore(entry, *history, Restored(*history, entry)).Unreported();
 }
@@ -49,16 +66,22 @@ void ReverseVacationClosing(VacationProcess& process, FirstLiquidation& first_li
   RunRegister& run_register = process.run_register();
   AffiliationJournal affiliations(process, run_register);
   const auto restore = [&](const Pcid& entry) {
-    if (HasTag(entry, FirstLiquidation::kTag)) first_liquidation.Reverse(entry);
-    if (HasTag(entry, PeriodSettlements::kSettlementTag)) {
+    if (HasTag(entry, FirstLiquidation::kTag)) {
+      first_liquidation.Reverse(entry);
+    } else if (HasTag(entry, PeriodSettlements::kSettlementTag)) {
       settlements.ReverseLiquidationState(entry);
-    }
-    if (HasTag(entry, PeriodSettlements::kFundTag)) settlements.ReverseFundCode(entry);
-    if (HasTag(entry, AffiliationJournal::kTag)) affiliations.ReverseAffiliation(entry);
-    if (HasAnyTag(entry, {kAddHistoryTag, kPutHistoryTag})) ReverseVacationHistory(process, entry);
-    if (HasAnyTag(entry, {kMoneyTag, kDaysTag, kSuspensionTag, kTotalsTag, kCreationTag})) {
+    } else if (HasTag(entry, PeriodSettlements::kFundTag)) {
+      settlements.ReverseFundCode(entry);
+    } else if (HasTag(entry, AffiliationJournal::kTag)) {
+      affiliations.ReverseAffiliation(entry);
+    } else if (HasAnyTag(entry, {kAddHistoryTag, kPutHistoryTag})) {
+      ReverseVacationHistory(process, entry);
+    } else if (HasAnyTag(entry, {kMoneyTag, kDaysTag, kSuspensionTag, kTotalsTag, kCreationTag})) {
       ReverseVacation(process, entry);
+    } else {
+      return false;
     }
+    return true;
   };
   process.Trace(" --INICIA REVERSAR--");
   const bool had_run = run_register.Replay({.restore = restore,
