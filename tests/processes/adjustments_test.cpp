@@ -26,6 +26,16 @@ void AddAdjustment(TestCompany& company, const Fields& of_novelty = {},
   company.Add(of_novelty, novelty);
 }
 
+// Another adjustment of E1, J2 of 70, whose rows a reversal must tell from those of J1.
+void AddSecondAdjustment(TestCompany& company) {
+  company.Add<Aje>({{"N_AUXILIO", "J2"}});
+  Nvn second = company.Only<Nvn>();
+  second.ID = 0;
+  second.N_AUXILIO = "J2";
+  second.VALOR = 70;
+  company.Add({}, second);
+}
+
 TEST(Adjustments, AreAppliedAsFarAsTheirRowsAllow) {
   const struct {
     const char* name;
@@ -144,8 +154,28 @@ TEST(Adjustments, UndoOnlyTheirOwnRowsWhateverFails) {
   earlier.period() = company.session.glo.period();
   company.Add({{"EMPLEADO", "E1"}, {"CONCEPTO", "1205"}, {"N_PRESTAMO", "J1"}}, earlier);
   company.AddMovement("E1", "1205", 1, {{"N_PRESTAMO", "J1"}});
+  AddSecondAdjustment(company);
   company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CAJUS"});
+}
+
+// After a reversal that failed, another row may take the number of an accumulation that it deleted,
+// and running it again must leave that row alone.
+TEST(Adjustments, LeaveARowThatTookTheNumberOfTheirAccumulationSince) {
+  for (const auto& [employee, adjustment] : {std::pair("E1", "J1"), std::pair("E2", "J2")}) {
+    SCOPED_TRACE(Concat(employee, " ", adjustment));
+    TestCompany company;
+    AddAdjustment(company);
+    AddSecondAdjustment(company);
+    ASSERT_TRUE(company.Close({"CAJUS"})) << company.log();
+    Acu taken = company.Only<Acu>(Sql("N_PRESTAMO = 'J2'"));
+    company.Execute(Sql("DELETE FROM ACU WHERE N_PRESTAMO = 'J2'"));
+    taken.EMPLEADO = employee;
+    taken.N_PRESTAMO = adjustment;
+    company.Add({}, taken);
+    ASSERT_TRUE(company.Reverse({"CAJUS"})) << company.log();
+    EXPECT_EQ(company.Only<Acu>().ID, taken.ID);
+  }
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ TEST(Aids, AreConvertedWithTheRoundingOfTheirOwnConcept) {
 TEST(Aids, AreUndoneExactlyWhateverFails) {
   TestCompany company;
   AddAid(company, {{"ACUMULADO", 900}, {"FORMAPAGO", Null()}}, 10);
+  // A second aid of E1, which a reversal must tell from the first by its number.
+  company.Add<Axe>({{"EMPLEADO", "E1"},
+                    {"N_AUXILIO", "X2"},
+                    {"AUXILIO", "EDU"},
+                    {"MONTO", 1000},
+                    {"ACUMULADO", 50}});
+  company.AddMovement("E1", "1220", 20, {{"N_PRESTAMO", "X2"}});
   PayInDollars(company);
   company.faults.CommitEachStatement();
   ExpectSafeUnderFaults(company, {"CAUXI"});

@@ -126,6 +126,14 @@ TEST(Savings, AreUndoneExactlyWhateverFails) {
   AddSaving(company, "E1", {{"ESTADO", "D"}, {"F_ACTUALIZA", Null()}});
   company.AddMovement("E1", "SAV", 10, {{"N_PRESTAMO", "E1"}});
   company.AddMovement("E1", "DEV", 40, {{"N_PRESTAMO", "E1"}});
+  // A second saving of E1, which a reversal must tell from the first by its number.
+  AddSaving(company, "E1",
+            {{"N_AHORRO", "E1B"},
+             {"F_INICIO", "2026-03-01"},
+             {"VR_CUOTA", 7},
+             {"ACUMULADO", 50},
+             {"F_ACTUALIZA", "2026-11-15"}});
+  company.AddMovement("E1", "SAV", 7, {{"N_PRESTAMO", "E1B"}});
   company.AddEmployee("E2", kRetired);
   AddSaving(company, "E2",
             {{"TP_CUOTA", "E"},
