@@ -125,13 +125,10 @@ void NoteHistoriesLeft(Process& process) {
 
 // A journal of a run that failed before it got there, or of an earlier version, cannot tell.
 void ReportHistoriesDropped(Process& process, const Selection<Pcid>& entries) {
-  const std::string flaw =
-      HeadingFlaw(entries, kLeftTag, IsRowLeft, "HCC y HCM como los dejó el cierre");
-  if (!flaw.empty()) {
-    return process.Log(
-        "Cacum - No se sabe qué se pierde de lo agregado a HCC y HCM después del "
-        "cierre: ",
-        flaw);
+  const std::string_view what = "HCC y HCM como los dejó el cierre";
+  if (const std::string flaw = HeadingFlaw(entries, kLeftTag, IsRowLeft, what); !flaw.empty()) {
+    return process.Log("Cacum - No se sabe qué se pierde de lo agregado a HCC y HCM después del ",
+                       "cierre: ", flaw);
   }
   ReportDropped(process, PeriodRows(process), RowsLeft(entries, kPeriodHistoryLeft));
   ReportDropped(process, MonthRows(process), RowsLeft(entries, kMonthlyHistoryLeft));
