@@ -68,6 +68,29 @@ TEST(Aids, FailOnAnAccumulatedAmountThatIsNoNumber) {
   }
 }
 
+// Only an aid that may be open is read in full: what else one paid in full holds is not the
+// closing's to judge.
+TEST(Aids, LeaveOutThoseTheyCannotPayWhateverElseTheyHold) {
+  const struct {
+    const char* name;
+    Sql damage;
+    bool satisfactory;
+  } kCases[] = {
+      {"paid in full", Sql("UPDATE AXE SET ACUMULADO = MONTO, N_AUXILIO = 'X2-DE-TRECE-C'"), true},
+      {"of no amount", Sql("UPDATE AXE SET MONTO = 0, N_AUXILIO = 'X2-DE-TRECE-C'"), true},
+      {"still open", Sql("UPDATE AXE SET N_AUXILIO = 'X2-DE-TRECE-C'"), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TestCompany company;
+    AddAid(company, {}, 300);
+    company.Add<Axe>({{"N_AUXILIO", "X2"}, {"EMPLEADO", "E1"}, {"AUXILIO", "EDU"}, {"MONTO", 50}});
+    company.Execute(c.damage + Sql(" WHERE N_AUXILIO = 'X2'"));
+    EXPECT_EQ(company.Close({"CAUXI"}), c.satisfactory) << company.log();
+    EXPECT_EQ(company.Only<Axe>(Sql("N_AUXILIO = 'X1'")).ACUMULADO, c.satisfactory ? 300 : 0);
+  }
+}
+
 TEST(Aids, AreConvertedWithTheRoundingOfTheirOwnConcept) {
   const struct {
     const char *variable, *value;

@@ -66,6 +66,19 @@ TEST(Garnishments, FailOnAMaximumBeyondTheRangeOfAmounts) {
   }
 }
 
+// Only a garnishment with a maximum is read in full.
+TEST(Garnishments, LeaveOutThoseWithoutAMaximumWhateverElseTheyHold) {
+  for (const double maximum : {0.0, 500.0}) {
+    SCOPED_TRACE(maximum);
+    TestCompany company;
+    company.AddEmployee("E1");
+    AddGarnishment(company, {{"SLD_MXM", 1000}}, {200});
+    AddGarnishment(company, {{"SLD_MXM", maximum}, {"CONCEPTO", "2101"}}, {});
+    company.Execute(Sql("UPDATE EBE SET EMBARGO = 'FAMILIA' WHERE CONCEPTO = '2101'"));
+    EXPECT_EQ(company.Close({"CEMBA"}), maximum == 0) << company.log();
+  }
+}
+
 TEST(Garnishments, CountOnlyTheirOwnAppliedMovementsAndJournalWhatTheyWere) {
   TestCompany company;
   company.session.zul.ID_WEB = 77;

@@ -166,6 +166,22 @@ TEST(SettlementLoansTest, FailsOnABalanceToCloseThatIsNoNumber) {
   }
 }
 
+// Only a balance still open is read in full: what else a closed one holds is not the settlement's
+// to judge.
+TEST(SettlementLoansTest, ClosesBalancesWhateverElseTheClosedOnesHold) {
+  Leaver company({{"DACA:CierraMSP", "S"}, {"DACA:CANC_MSP_AXE", "S"}});
+  company.AddLine("1001", 1000);
+  company.AddLoan("L1", 3);
+  company.AddLoan("L2", 1, {{"ACUM_PAG", 100}});
+  company.Add<Axe>({{"N_AUXILIO", "X1"}, {"EMPLEADO", "E1"}, {"MONTO", 90}});
+  company.Add<Axe>({{"N_AUXILIO", "X2"}, {"EMPLEADO", "E1"}, {"MONTO", 90}, {"ACUMULADO", 90}});
+  company.Prepare("UPDATE AXE SET N_AUXILIO = 'X2-DE-TRECE-C' WHERE N_AUXILIO = 'X2'");
+  company.Prepare("UPDATE MSP SET TP_AMORTIZA = 'PCD-DE-TRECE-' WHERE N_PRESTAMO = 'L2'");
+  ASSERT_TRUE(company.Settle()) << company.log();
+  EXPECT_EQ(company.Only<Axe>(Sql("N_AUXILIO = 'X1'")).ACUMULADO, 90);
+  EXPECT_EQ(company.Only<Msp>(Sql("N_PRESTAMO = 'L1'")).ACUM_PAG, 300);
+}
+
 TEST(SettlementLoansTest, PaysThePlanInOrderOrRemovesIt) {
   const struct {
     const char* name;

@@ -1,5 +1,7 @@
 #include "platform/data/conditions.h"
 
+#include "platform/runtime/decimal.h"
+
 namespace kevo {
 
 Sql InPayroll(SqlText<0> table, const PayrollPeriod& period) {
@@ -19,6 +21,11 @@ Sql OrNull(SqlText<0> column, const Sql& comparison) {
 }
 
 Sql IsBlank(SqlText<0> column) { return OrNull(column, Sql("= ?", " ")); }
+
+Sql NoAmount(SqlText<0> column) {
+  return Sql("NOT (? BETWEEN ? AND ?)", Sql(column), -Decimal::kGreatestAmount,
+             Decimal::kGreatestAmount);
+}
 
 Sql ParameterRows(const Table& table) {
   const Identifier name = Identifier::From(table.name).value();

@@ -21,6 +21,12 @@ Sql OrNull(SqlText<0> column, const Sql& comparison);
 // `column` is blank, or NULL, which counts as blank.
 Sql IsBlank(SqlText<0> column);
 
+// `column` holds what no amount can be: a text, an infinity, a NaN or a number beyond the greatest.
+// A row with such a value fails when it is read, while a comparison in SQL would sort it past every
+// amount and leave it out without a word; so a condition on amounts also takes these rows. A NULL
+// reads as 0, and is none of them.
+Sql NoAmount(SqlText<0> column);
+
 // The rows of a table of parameters such as VSY. The first is the one in force.
 Sql ParameterRows(const Table& table);
 

@@ -19,8 +19,8 @@ const JournalMap<Axe> kJournal{
     Notes(&Axe::NROCONTRATO, &Pcid::NROCONTRATO),
 };
 
-// Decided here rather than in SQL, where a value that is no number would sort past every amount
-// and hide the aid; read from the table, such a value fails the process.
+// Decided again on the row read, since the statement also takes the aids whose amounts no
+// comparison in SQL can judge.
 bool IsOpen(const Axe& aid) { return aid.MONTO > 0 && Decimal(aid.ACUMULADO) < aid.MONTO; }
 
 Axe AfterPayment(Axe aid, Decimal paid) {
@@ -37,7 +37,7 @@ class AidClosing : public Process {
 
  private:
   void AccumulateAids();
-  Sql AidsOfPayroll() const;
+  Sql AidsThatMayBeOpen() const;
   void AccumulateAid(const Axe& aid);
   Decimal ComputeAidPayment(const Axe& aid, std::string_view concept_code);
   Result<Decimal> ConvertAidCurrency(Decimal paid, std::string_view concept_code);
@@ -64,7 +64,7 @@ void AidClosing::CheckSqlResult(const Status& status, const Sql& sql) {
 
 void AidClosing::AccumulateAids() {
   progress_.Start(db_.CountRows(Axe::table()));
-  for (const Axe& aid : Select<Axe>(AidsOfPayroll())) {
+  for (const Axe& aid : Select<Axe>(AidsThatMayBeOpen())) {
     if (!IsOpen(aid)) continue;
     progress_.Step("Auxilio ", aid.N_AUXILIO);
     Trace("");
@@ -75,11 +75,14 @@ void AidClosing::AccumulateAids() {
   }
 }
 
-Sql AidClosing::AidsOfPayroll() const {
+// Those open, and those whose amounts cannot be read, which then fail the process. An aid of no
+// amount, or paid in full, is left out whatever else it holds.
+Sql AidClosing::AidsThatMayBeOpen() const {
   return Sql(
-      "SELECT * FROM AXE,EMP WHERE ??"
+      "SELECT * FROM AXE,EMP WHERE ? AND (? OR AXE.MONTO > 0 AND"
+      " (? OR COALESCE(AXE.ACUMULADO, 0) < AXE.MONTO))?"
       " ORDER BY EMP.APELLIDO,AXE.EMPLEADO,AXE.AUXILIO,AXE.N_AUXILIO",
-      OfPayrollEmployees("AXE"), OnlyThosePaid());
+      OfPayrollEmployees("AXE"), NoAmount("AXE.MONTO"), NoAmount("AXE.ACUMULADO"), OnlyThosePaid());
 }
 
 void AidClosing::AccumulateAid(const Axe& aid) {

@@ -41,7 +41,7 @@ class GarnishmentClosing : public Process {
 
  private:
   void AccumulateGarnishments();
-  Sql GarnishmentsOfPayroll() const;
+  Sql GarnishmentsWithMaximum() const;
   Decimal SumGarnishmentMovements(const Ebe& garnishment);
   void UpdateGarnishment(const Ebe& garnishment, Decimal deducted);
 };
@@ -57,9 +57,9 @@ void GarnishmentClosing::Run() {
 
 void GarnishmentClosing::AccumulateGarnishments() {
   progress_.Start(db_.CountRows(Ebe::table()));
-  for (const Ebe& garnishment : Select<Ebe>(GarnishmentsOfPayroll())) {
-    // Decided here rather than in SQL, where a maximum below every amount, such as an infinity,
-    // would hide the garnishment; read from the table, such a value fails the process.
+  for (const Ebe& garnishment : Select<Ebe>(GarnishmentsWithMaximum())) {
+    // Decided again on the row read, since the statement also takes the maximums that no
+    // comparison in SQL can judge.
     if (garnishment.SLD_MXM <= 0) continue;
     progress_.Step(" Embargo ", garnishment.EMBARGO);
     const Decimal deducted = SumGarnishmentMovements(garnishment);
@@ -67,11 +67,13 @@ void GarnishmentClosing::AccumulateGarnishments() {
   }
 }
 
-Sql GarnishmentClosing::GarnishmentsOfPayroll() const {
+// Also those whose maximum cannot be read, which then fail the process. One without a maximum is
+// left out whatever else it holds.
+Sql GarnishmentClosing::GarnishmentsWithMaximum() const {
   return Sql(
-      "SELECT * FROM EBE,EMP WHERE ??"
+      "SELECT * FROM EBE,EMP WHERE ? AND (? OR EBE.SLD_MXM > 0)?"
       " ORDER BY EBE.EMPLEADO,EBE.CONCEPTO,EBE.EMBARGO",
-      OfPayrollEmployees("EBE"), OnlyThosePaid());
+      OfPayrollEmployees("EBE"), NoAmount("EBE.SLD_MXM"), OnlyThosePaid());
 }
 
 Decimal GarnishmentClosing::SumGarnishmentMovements(const Ebe& garnishment) {

@@ -13,14 +13,17 @@ void PayAid(Settlement& settlement, const Axe& aid, Decimal payment) {
                    " PagAcm$ ", payment, " ERROR ", written.text(), " ", written.code());
 }
 
-// The update compares in SQL, where a value that is no number sorts past every amount and would
-// leave the row open without a word. Read first, such a row fails the settlement.
+// Sets what is paid to what is owed on the employee's rows that still owe. That comparison is
+// made in SQL, where a value that is no number sorts past every amount and would leave the row open
+// without a word; so the rows that it may take are read first, and such a row fails the
+// settlement. A row paid in full is left out whatever else it holds.
 template <typename Row>
-void CloseBalances(Settlement& settlement, std::string_view label, const Sql& update) {
+void CloseBalances(Settlement& settlement, std::string_view label, const Sql& update,
+                   const Sql& may_owe) {
   const Identifier table = Identifier::From(Row::table().name).value();
-  const Sql of_employee("SELECT * FROM ? WHERE ?.EMPLEADO = ?", table, table,
-                        settlement.employee().EMPLEADO);
-  if (settlement.Select<Row>(of_employee).failed()) return;
+  const Sql owing("SELECT * FROM ? WHERE ?.EMPLEADO = ? AND ?", table, table,
+                  settlement.employee().EMPLEADO, may_owe);
+  if (settlement.Select<Row>(owing).failed()) return;
   settlement.Trace(label, update);
   settlement.Execute(update);
 }
@@ -51,16 +54,20 @@ void SettleEmployeeBalances(Settlement& settlement) {
   if (settlement.regime_change()) return;
   const Text<20>& employee = settlement.employee().EMPLEADO;
   if (settlement.settings().closes_loans == "S") {
-    CloseBalances<Msp>(settlement, " UPDATE MSP ",
-                       Sql(" UPDATE MSP SET MSP.ACUM_PAG = MSP.MONTO_T"
-                           " WHERE MSP.EMPLEADO = ? AND MSP.MONTO_T > MSP.ACUM_PAG",
-                           employee));
+    const Sql owes("MSP.MONTO_T > MSP.ACUM_PAG");
+    CloseBalances<Msp>(
+        settlement, " UPDATE MSP ",
+        Sql(" UPDATE MSP SET MSP.ACUM_PAG = MSP.MONTO_T WHERE MSP.EMPLEADO = ? AND ?", employee,
+            owes),
+        Sql("(? OR ? OR ?)", owes, NoAmount("MSP.MONTO_T"), NoAmount("MSP.ACUM_PAG")));
   }
   if (SameWord(settlement.settings().closes_aids, "S")) {
-    CloseBalances<Axe>(settlement, " UPDATE AXE ",
-                       Sql("UPDATE AXE SET AXE.ACUMULADO = AXE.MONTO"
-                           " WHERE AXE.EMPLEADO = ? AND AXE.MONTO > AXE.ACUMULADO",
-                           employee));
+    const Sql owes("AXE.MONTO > AXE.ACUMULADO");
+    CloseBalances<Axe>(
+        settlement, " UPDATE AXE ",
+        Sql("UPDATE AXE SET AXE.ACUMULADO = AXE.MONTO WHERE AXE.EMPLEADO = ? AND ?", employee,
+            owes),
+        Sql("(? OR ? OR ?)", owes, NoAmount("AXE.MONTO"), NoAmount("AXE.ACUMULADO")));
   }
 }
 

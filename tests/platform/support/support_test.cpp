@@ -3,6 +3,7 @@
 #include "platform/support/payroll.h"
 #include "platform/support/series.h"
 #include "platform/support/variables.h"
+#include "tests/support/server_database.h"
 #include "tests/support/test_company.h"
 
 namespace kevo {
@@ -72,6 +73,33 @@ TEST_F(SupportTest, ConversionFailsOnARateBeyondTheRangeOfAmounts) {
     company.Execute(Sql("UPDATE MND SET TASA = ? WHERE FECHA = '2026-12-01'", rate));
     EXPECT_TRUE(O_MULTIPLEMND(db, 1, "USD", "COP", "").failed());
     EXPECT_THAT(db.last_failure().detail(), HasSubstr("Valor no válido en TASA: "));
+  }
+}
+
+// A rate that is no rate, or one dated before the rate in force, is never in force, whatever else
+// it holds. One that might be is read in full.
+TEST_F(SupportTest, ConversionPassesOverRatesThatCannotBeInForce) {
+  for (const bool on_server : {false, true}) {
+    SCOPED_TRACE(on_server ? "server" : "SQLite");
+    const auto server = on_server ? std::make_unique<ServerDatabase>() : nullptr;
+    TestCompany company{TestCompany::kCalendar, server ? server->Connect() : nullptr};
+    const char* no_day = on_server ? "infinity" : "2026-02-30";
+    for (const auto& [date, rate] : {std::pair{"2026-11-01", 3900.0}, {"2026-10-01", 1.0}}) {
+      company.Add<Mnd>(
+          {{"MONEDA", "USD"}, {"MONEDA_DESTINO", "COP"}, {"FECHA", date}, {"TASA", rate}});
+    }
+    company.Execute(Sql("UPDATE MND SET TASA = ? WHERE FECHA = '2026-10-01'",
+                        -std::numeric_limits<double>::infinity()));
+    company.Execute(
+        Sql("INSERT INTO MND (MONEDA, MONEDA_DESTINO, FECHA, TASA)"
+            " VALUES ('USD', 'COP', ?, 0)",
+            no_day));
+    EXPECT_EQ(*O_MULTIPLEMND(company.db, 1, "USD", "COP", ""), 3900);
+    EXPECT_EQ(company.db.failures(), 0);
+
+    company.Execute(Sql("UPDATE MND SET TASA = 5 WHERE TASA = 0"));
+    EXPECT_TRUE(O_MULTIPLEMND(company.db, 1, "USD", "COP", "").failed());
+    EXPECT_THAT(company.db.last_failure().detail(), HasSubstr("Valor no válido en FECHA: "));
   }
 }
 
