@@ -13,18 +13,21 @@ void PayAid(Settlement& settlement, const Axe& aid, Decimal payment) {
                    " PagAcm$ ", payment, " ERROR ", written.text(), " ", written.code());
 }
 
-// Sets what is paid to what is owed on the employee's rows that still owe. That comparison is
-// made in SQL, where a value that is no number sorts past every amount and would leave the row open
+// Sets `paid` to `owed` on the employee's rows of Row that still owe. That comparison is made in
+// SQL, where a value that is no number sorts past every amount and would leave the row open
 // without a word; so the rows that it may take are read first, and such a row fails the
 // settlement. A row paid in full is left out whatever else it holds.
 template <typename Row>
-void CloseBalances(Settlement& settlement, std::string_view label, const Sql& update,
-                   const Sql& may_owe) {
+void CloseBalances(Settlement& settlement, SqlText<0> owed, SqlText<0> paid) {
   const Identifier table = Identifier::From(Row::table().name).value();
-  const Sql owing("SELECT * FROM ? WHERE ?.EMPLEADO = ? AND ?", table, table,
-                  settlement.employee().EMPLEADO, may_owe);
+  const Text<20>& employee = settlement.employee().EMPLEADO;
+  const Sql owes("? > ?", Sql(owed), Sql(paid));
+  const Sql owing("SELECT * FROM ? WHERE ?.EMPLEADO = ? AND (? OR ? OR ?)", table, table, employee,
+                  owes, NoAmount(owed), NoAmount(paid));
   if (settlement.Select<Row>(owing).failed()) return;
-  settlement.Trace(label, update);
+  const Sql update("UPDATE ? SET ? = ? WHERE ?.EMPLEADO = ? AND ?", table, Sql(paid), Sql(owed),
+                   table, employee, owes);
+  settlement.Trace(" UPDATE ", Row::table().name, " ", update);
   settlement.Execute(update);
 }
 
@@ -52,22 +55,11 @@ void SettleSavings(Settlement& settlement, const SettlementLine& line) {
 
 void SettleEmployeeBalances(Settlement& settlement) {
   if (settlement.regime_change()) return;
-  const Text<20>& employee = settlement.employee().EMPLEADO;
   if (settlement.settings().closes_loans == "S") {
-    const Sql owes("MSP.MONTO_T > MSP.ACUM_PAG");
-    CloseBalances<Msp>(
-        settlement, " UPDATE MSP ",
-        Sql(" UPDATE MSP SET MSP.ACUM_PAG = MSP.MONTO_T WHERE MSP.EMPLEADO = ? AND ?", employee,
-            owes),
-        Sql("(? OR ? OR ?)", owes, NoAmount("MSP.MONTO_T"), NoAmount("MSP.ACUM_PAG")));
+    CloseBalances<Msp>(settlement, "MSP.MONTO_T", "MSP.ACUM_PAG");
   }
   if (SameWord(settlement.settings().closes_aids, "S")) {
-    const Sql owes("AXE.MONTO > AXE.ACUMULADO");
-    CloseBalances<Axe>(
-        settlement, " UPDATE AXE ",
-        Sql("UPDATE AXE SET AXE.ACUMULADO = AXE.MONTO WHERE AXE.EMPLEADO = ? AND ?", employee,
-            owes),
-        Sql("(? OR ? OR ?)", owes, NoAmount("AXE.MONTO"), NoAmount("AXE.ACUMULADO")));
+    CloseBalances<Axe>(settlement, "AXE.MONTO", "AXE.ACUMULADO");
   }
 }
 
