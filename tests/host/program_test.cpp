@@ -153,12 +153,13 @@ class WindowProgramTest : public ProgramTest {
   static constexpr const char* kClosing = "Cierre de Nómina v APP";
   static constexpr const char* kRun = "Cierre Normal de Nómina para";
 
-  void Open() {
+  // Waits for `first` to come, which is the closing window unless something is said before it.
+  void Open(const char* first = kClosing) {
     ASSERT_FALSE(display.name().empty());
     window = std::async(std::launch::async, [this] {
       return RunKevo("window --db a.db", "QT_QPA_PLATFORM=xcb DISPLAY=" + display.name());
     });
-    ASSERT_TRUE(display.Type(kClosing, ""));
+    ASSERT_TRUE(display.Type(first, ""));
   }
 
   void ChoosePeriod() {
@@ -178,6 +179,38 @@ class WindowProgramTest : public ProgramTest {
   ProgramRun Left() {
     if (window.wait_for(std::chrono::seconds(20)) != std::future_status::ready) return {-1, ""};
     return window.get();
+  }
+
+  // Ticks or unticks "Ocultar" of "Procesos" in the closing window's rights editor, and leaves.
+  void ToggleProcesosHidden() {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(display.Type(kClosing, "alt+F12"));
+    ASSERT_TRUE(display.Type("KEVO VERSION " KEVO_VERSION, "alt+s"));
+    // The editor starts on the first control's "Ocultar"; ?Button6 is the eleventh.
+    ASSERT_TRUE(display.Type("Seguridad de LIQ2601",
+                             "Down Down Down Down Down Down Down Down Down Down space Return"));
+    ASSERT_TRUE(display.Type(kClosing, "Escape"));  // Nothing was said on "Aceptar".
+    ASSERT_EQ(Left().status, 0);
+  }
+
+  // Whether "Procesos" opens the process table on a new opening of the window. Where it is hidden
+  // its letter does nothing, and nothing comes in the few seconds waited for.
+  bool ProcesosShown() {
+    Open();
+    const bool shown =
+        display.Type(kClosing, "alt+p") && display.Type("Procesos de Cierre", "Escape", 3);
+    EXPECT_TRUE(display.Type(kClosing, "Escape"));
+    EXPECT_EQ(Left().status, 0);
+    return shown;
+  }
+
+  // The rights to controls, each as its procedure, control and right.
+  Lines Rights() {
+    Lines rights;
+    for (const Scc& right : db->Select<Scc>(Sql("SELECT * FROM SCC"))) {
+      rights.push_back(Concat(right.PROCESO, " ", right.CONTROL, " ", right.DERECHO));
+    }
+    return rights;
   }
 
   std::future<ProgramRun> window;
@@ -237,6 +270,40 @@ TEST_F(WindowProgramTest, GivesOnlyItsOwnLinesAsReasonsWhenEndedBeforeAnyClosing
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("PCID"));
   EXPECT_THAT(run.output, Not(HasSubstr("20261101")));
+}
+
+// A text too long for its column is said to be unreadable as soon as the list is filled.
+TEST_F(WindowProgramTest, SaysOnOpeningThatItsProcessTableCannotBeRead) {
+  ASSERT_TRUE(db->Execute(Sql("UPDATE PCI SET DESCRIPCION = ?", std::string(311, 'x'))));
+  ASSERT_NO_FATAL_FAILURE(Open("Error"));
+  ASSERT_TRUE(display.Type("Error", "alt+t"));  // "Terminar la aplicación".
+  const ProgramRun run = Left();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("PCI Valor no válido en DESCRIPCION"));
+}
+
+// The windows find a right whatever the letter case of its procedure and control, and so does the
+// rights editor: it changes the very row that it showed, and adds none beside it.
+TEST_F(WindowProgramTest, ItsRightsEditorChangesTheRowItShowsWhateverItsLetterCase) {
+  ASSERT_TRUE(db->Execute(
+      Sql("INSERT INTO SPR (APLICACION, PROCESO, MODO) VALUES ('NOMINA', 'liq2601', '1')")));
+  const auto add_right = [&](const char* procedure, const char* control, const char* right) {
+    return db->Execute(
+        Sql("INSERT INTO SCC (APLICACION, PROCESO, CONTROL, GRUPO, DERECHO)"
+            " VALUES ('NOMINA', ?, ?, '', ?)",
+            procedure, control, right));
+  };
+  ASSERT_TRUE(add_right("liq2601", "?button6", "1"));
+  ASSERT_FALSE(ProcesosShown());
+  ASSERT_NO_FATAL_FAILURE(ToggleProcesosHidden());
+  EXPECT_THAT(Rights(), IsEmpty());
+  EXPECT_EQ(*db->WholeScalar(Sql("SELECT COUNT(*) FROM SPR")), 1);
+  EXPECT_TRUE(ProcesosShown());
+
+  ASSERT_TRUE(add_right("LIQ2601", "?BUTTON6", "1D"));
+  ASSERT_NO_FATAL_FAILURE(ToggleProcesosHidden());
+  EXPECT_THAT(Rights(), ElementsAre("LIQ2601 ?BUTTON6 1H"));
+  EXPECT_EQ(*db->WholeScalar(Sql("SELECT COUNT(*) FROM SPR")), 1);
 }
 
 // A window left maximized comes back where it was before, and goes on doing so.
