@@ -72,7 +72,8 @@ void CTURN(void); /* Shift rotations. */
 
 /* The loan policies, among which CPRES chooses. Each closes the loans of the session's current
  * amortization type, or reverses the closing of the loans. PAP96 keeps the ledger P96; the others
- * keep PCD, and all write the same rows. */
+ * keep PCD, and all write the same rows. Called by its own entry a policy runs as a part of the
+ * current process row's process, and refuses what that process would on its own. */
 void PAANU(void);
 void PACCT(void);
 void PACUN(void);

@@ -46,13 +46,17 @@ bool HasAccountingPeriod(Session& session) {
 // what a closing of its period would.
 void OnItsOwn(std::string_view entry, void (*procedure)(Session&)) {
   StartingARun(entry, [=](Session& session) {
-    if (HasAccountingPeriod(session)) kevo::RunOnItsOwn(session, entry, procedure);
+    if (HasAccountingPeriod(session)) {
+      kevo::RunOnItsOwn(session, entry, [&] { procedure(session); });
+    }
   });
 }
 
+// A loan policy writes its journal as a part of the run of the current process row, CPRES's where
+// CPRES calls it, and refuses what that process would.
 void AsLoanPolicy(std::string_view name) {
   StartingARun(name, [=](Session& session) {
-    session.db.RunAsGroup([&] { RunLoanPolicy(session, name); });
+    kevo::RunOnItsOwn(session, session.pci.PROCESO, [&] { RunLoanPolicy(session, name); });
   });
 }
 

@@ -24,7 +24,7 @@ bool PeriodIsOpen(Session& session) {
 
 }  // namespace
 
-void RunOnItsOwn(Session& session, std::string_view process, void (*procedure)(Session&)) {
+void RunOnItsOwn(Session& session, std::string_view process, const std::function<void()>& work) {
   const PeriodLock lock(session.db, session.glo.period());
   if (const Status& taken = lock.status(); taken.failed()) {
     session.Log(taken.detail());
@@ -32,7 +32,7 @@ void RunOnItsOwn(Session& session, std::string_view process, void (*procedure)(S
     return;
   }
   session.db.RunAsGroup([&] {
-    if (PeriodIsOpen(session) && MayRun(session, process)) return procedure(session);
+    if (PeriodIsOpen(session) && MayRun(session, process)) return work();
     Refuse(session.db.last_failure().detail());
   });
 }

@@ -57,13 +57,16 @@ TEST(Embedding, NoRunStartsWhileAnotherRunsOnTheThread) {
   EXPECT_EQ(db->Fetch<Cpr>("Q", "M", "2026", "12", "01")->ESTADO, "");
 }
 
-// After the sample's period was closed, the host calls processes of it on their own, each twice.
+// After the sample's period was closed, the host calls processes of it on their own, each twice,
+// and each loan policy of the sample on the loans that it closes, as CPRES would.
 TEST(Embedding, AProcessOnItsOwnRefusesWhatAClosingWould) {
   const ScratchFolder folder;
   ASSERT_EQ(RunKevo("sample --db a.db --employees 10").status, 0);
   ASSERT_EQ(RunKevo("close --db a.db --payroll Q M --period 2026 12 01").status, 0);
   const std::unique_ptr<Database> db = *OpenDatabase(DatabaseName("a.db"));
-  const std::string twice = Concat(KEVO_GUARDED_HOST, " a.db CACUM CACUM CEMBA CEMBA CPRES CAUXI");
+  const std::string twice = Concat(KEVO_GUARDED_HOST,
+                                   " a.db CACUM CACUM CEMBA CEMBA CPRES CAUXI PAANU:CONSUMO"
+                                   " PAP96:VIVIENDA");
   const std::string closed = " PERIODO CERRADO NOMINA QM PERIODO 20261201";
   const struct {
     Sql change;
@@ -84,7 +87,8 @@ TEST(Embedding, AProcessOnItsOwnRefusesWhatAClosingWould) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output,
               Concat("CACUM: 1 ", c.cacum, "\nCACUM: 2 ", c.cacum, "\nCEMBA: 3 ", c.cemba,
-                     "\nCEMBA: 4 ", c.cemba, "\nCPRES: 5 ", c.cpres, "\nCAUXI: 6 ", c.cauxi, "\n"));
+                     "\nCEMBA: 4 ", c.cemba, "\nCPRES: 5 ", c.cpres, "\nCAUXI: 6 ", c.cauxi,
+                     "\nPAANU: 7 ", c.cpres, "\nPAP96: 8 ", c.cpres, "\n"));
     EXPECT_EQ(Snapshot(db->driver()).DifferenceFrom(before), "");
     EXPECT_THAT(ReadLines("host.log"), Contains(c.cacum));
   }

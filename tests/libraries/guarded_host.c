@@ -2,7 +2,9 @@
  * kevo_failures() and kevo_last_error().
  *
  *   guarded_host LIBRARY LIBRARY_FOLDER DATABASE PROCESS...
- *     makes the row of each PROCESS in turn current in PCI and calls it on its own;
+ *     makes the row of each PROCESS in turn current in PCI and calls it on its own; a PROCESS
+ *     written POLICY:TYPE instead calls the loan policy POLICY on the amortization type TYPE, with
+ *     the row of CPRES current;
  *   guarded_host LIBRARY LIBRARY_FOLDER DATABASE --inside PROCESS_LIST
  *     closes the sample's period with those processes, and on the first failure that it hears of
  *     calls every entry that starts a run, as if to close the period of another list. */
@@ -50,10 +52,20 @@ static void CallOnTheirOwn(int count, char** processes) {
   int (*make_current)(const char*, const char* const*, size_t);
   Find("kevo_make_current", &make_current);
   for (int i = 0; i < count; ++i) {
-    const char* const key[] = {processes[i]};
-    Require(make_current("PCI", key, 1), processes[i]);
-    Call(processes[i]);
-    Print(processes[i]);
+    char entry[64];
+    const char* type;
+    const char* key[1];
+    Require(strlen(processes[i]) < sizeof entry, processes[i]);
+    strcpy(entry, processes[i]);
+    type = strchr(processes[i], ':');
+    key[0] = type == NULL ? entry : "CPRES";
+    if (type != NULL) {
+      entry[type - processes[i]] = '\0';
+      Set("QMAM:TP_AMORTIZA", type + 1);
+    }
+    Require(make_current("PCI", key, 1), key[0]);
+    Call(entry);
+    Print(entry);
   }
 }
 
