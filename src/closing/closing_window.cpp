@@ -163,7 +163,7 @@ void ClosingWindow::RefreshProcessList() {
 // each would only bury what it told.
 Selection<Pci> ClosingWindow::ReadProcesses() {
   Selection<Pci> processes = db_.Select<Pci>(ProcessesInOrder());
-  if (!(session_.loss_told && db_.lost())) ReportFailedRead(session_, processes.status(), "PCI");
+  if (!session_.LossWasTold()) ReportFailedRead(session_, processes.status(), "PCI");
   return processes;
 }
 

@@ -69,7 +69,9 @@ struct Session {
   // says of it, all that it would go on to say or show only repeats that and buries it. So it says
   // nothing more, until the outermost procedure has ended. Whatever that first thing was, the run
   // log names the loss.
-  bool Hushed() const { return procedures_running > 0 && loss_told && db.lost(); }
+  bool Hushed() const { return procedures_running > 0 && LossWasTold(); }
+  // Whether the lost connection has been told of, by the procedure that met the loss or since.
+  bool LossWasTold() const { return loss_told && db.lost(); }
   void NoteWhatWasSaid(std::string_view logged);
 
   // Makes the calendar row of the context's period current; a blank one when there is none.
