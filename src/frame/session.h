@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,15 +102,16 @@ struct Session {
   Fpf fpf;
   AmortizationType qmam;
 
-  std::vector<QueuedProcess> qpci;    // The run list.
-  std::string procedure;              // The name under which failures reach the error handler.
-  bool closing_started = false;       // Whether the latest LIQ2601 came to start a closing.
-  bool closing_satisfactory = false;  // How the latest closing or reversal ended.
-  Status closing_failure;             // Its last failure, or none: what explains how it ended.
-  bool settlement_unpaid = false;     // The latest DACA could not make the cheque that was due.
-  int procedures_running = 0;         // Nested when one procedure calls another.
-  bool loss_told = false;             // Since the outermost one started.
-  bool loss_logged = false;           // Whether the log has named the loss since then.
+  std::vector<QueuedProcess> qpci;     // The run list.
+  std::string procedure;               // The name under which failures reach the error handler.
+  bool closing_started = false;        // Whether the latest LIQ2601 came to start a closing.
+  bool closing_satisfactory = false;   // How the latest closing or reversal ended.
+  Status closing_failure;              // Its last failure, or none: what explains how it ended.
+  bool settlement_unpaid = false;      // The latest DACA could not make the cheque that was due.
+  int procedures_running = 0;          // Nested when one procedure calls another.
+  bool loss_told = false;              // Since the outermost one started.
+  bool loss_logged = false;            // Whether the log has named the loss since then.
+  std::set<std::string> entries_kept;  // The journal entries that a reversal has named since then.
 };
 
 // Whether two paths name one file where the application is at home: whatever their letter case and

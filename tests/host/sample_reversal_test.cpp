@@ -20,6 +20,14 @@ class SampleCompanyOf20 : public TestCompany {
   Processes processes;
 };
 
+// How many lines of `log` begin with `start`.
+std::size_t LinesStarting(const std::string& log, std::string_view start) {
+  std::size_t lines = 0;
+  const std::string line = Concat("\n", start);
+  for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
+  return lines;
+}
+
 // Between the closing and its reversal someone changes a row that the closing journalled, or the
 // entry itself. The reversal says which entry it could not give back and keeps it, so that the
 // next closing does not make the same change twice, and once the row is mended it is exact.
@@ -72,7 +80,8 @@ TEST(SampleReversal, NamesAnEntryThatItCannotGiveBackAndIsExactOnceItIsMended) {
     company.Execute(c.breaks);
     company.session.rru.Recreate();
     EXPECT_FALSE(company.Reverse(processes));
-    EXPECT_THAT(company.log(), HasSubstr(c.logged));
+    // Once, though each loan policy undoes the entries of the loans.
+    EXPECT_EQ(LinesStarting(company.log(), c.logged), 1);
     EXPECT_THAT(company.log(), HasSubstr(missed[i]));
     EXPECT_EQ(company.Amount(c.amount), c.closed);
     EXPECT_FALSE(company.Close(processes));

@@ -9,7 +9,10 @@ Procedure::Procedure(Session& session, Clears clears)
       progress_(session),
       clears_(clears),
       failures_at_start_(session.db.failures()) {
-  if (session_.procedures_running++ == 0) session_.loss_told = session_.loss_logged = false;
+  if (session_.procedures_running++ == 0) {
+    session_.loss_told = session_.loss_logged = false;
+    session_.entries_kept.clear();
+  }
   ClearProgress();
 }
 

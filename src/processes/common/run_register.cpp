@@ -129,11 +129,15 @@ void RunRegister::Unclaimed(const Pcid& entry) {
              Concat("ninguna reversión conoce la etiqueta, CNSDEMODULO ", entry.CNSDEMODULO));
 }
 
-// Names the entry, by which the clerk finds it, and the row that it stands for.
+// Names the entry, by which the clerk finds it, and the row that it stands for. Each policy of the
+// loan closing undoes the entries of the loans, and all but the first only count the failure again.
 void RunRegister::KeepFailed(const Pcid& entry, std::string_view why) {
   Session& session = procedure_.session();
-  session.Fail(ProcessName(session.pci.PROCESO), " - Reversa ", entry.CIERREDE, " del empleado ",
-               entry.EMPLEADO, " (PCID ", entry.CNSPCID, "): ", why, "; la entrada queda");
+  const std::string line =
+      Concat(ProcessName(session.pci.PROCESO), " - Reversa ", entry.CIERREDE, " del empleado ",
+             entry.EMPLEADO, " (PCID ", entry.CNSPCID, "): ", why, "; la entrada queda");
+  if (session.entries_kept.insert(entry.CNSPCID.str()).second) return session.Fail(line);
+  db_.Count(Status::Error(line)).Unreported();
 }
 
 Status RunRegister::Forget(const Reversal& reversal) {
