@@ -83,6 +83,28 @@ TEST(CostCentreHistories, SplitAPeriodBetweenItsMonthsSpelledAsTheCalendarDoes) 
   }
 }
 
+// The reversal puts back the rows of the other month that the run wrote to, and so drops what
+// others have added to them since, which the log names with the rest of the month's.
+TEST(CostCentreHistories, AReversalNamesWhatOthersAddedSinceToTheOtherMonthOfTheSplit) {
+  TestCompany company;
+  company.OpenPeriod("02", {2027, 1, 25}, {2027, 2, 8}, {{"MES", "02"}});
+  company.session.glo.MES = "02";
+  AddMovements(company);
+  company.Add<Hcm>({{"ANO", "2027"}, {"MES", "01"}, {"CCOSTO", "ELSE"}, {"VALOR", 1}});
+  ASSERT_TRUE(company.Close({"CACUM"})) << company.log();
+  company.Execute(Sql("UPDATE HCM SET VALOR = VALOR + 5"));
+  ASSERT_TRUE(company.Reverse({"CACUM"})) << company.log();
+  const auto lost = [](std::string_view what) {
+    return Concat("Cacum - Se pierde lo agregado después del cierre a ", what, "\n");
+  };
+  EXPECT_THAT(company.log(),
+              HasSubstr(lost("HCM 2027 02 CCOSTO HOME CONCEPTO 1001: CANTIDAD 0 HORAS 0 VALOR 5") +
+                        lost("HCM 2027 01 CCOSTO HOME CONCEPTO 1001: CANTIDAD 0 HORAS 0 VALOR 5") +
+                        lost("HCM, 2 filas: CANTIDAD 0 HORAS 0 VALOR 10")));
+  // A row of the other month that the run did not write to stays as it is.
+  EXPECT_EQ(company.Only<Hcm>().VALOR, 6);
+}
+
 TEST(CostCentreHistories, AddToWhatOtherPayrollsPosted) {
   TestCompany company;
   AddMovements(company);

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "processes/accumulation/history_backup.h"
 #include "processes/accumulation/history_entries.h"
@@ -33,15 +35,6 @@ std::string Describe(const Amounts& amounts) {
   return Concat("CANTIDAD ", amounts.quantity, " HORAS ", amounts.hours, " VALOR ", amounts.value);
 }
 
-// The rows are those of one period or month, so their cost centre and concept tell them apart.
-using Key = std::pair<Text<20>, Text<4>>;
-using AmountsByKey = std::map<Key, Amounts>;
-
-template <typename History>
-Key KeyOf(const History& row) {
-  return {row.CCOSTO, row.CONCEPTO};
-}
-
 template <typename History>
 Amounts AmountsOf(const History& row) {
   return {Decimal(row.CANTIDAD), Decimal(row.HORAS), Decimal(row.VALOR)};
@@ -56,8 +49,11 @@ std::string Named(const Hcm& row) {
   return Concat("HCM ", row.ANO, " ", row.MES, " CCOSTO ", row.CCOSTO, " CONCEPTO ", row.CONCEPTO);
 }
 
-template <typename History>
-bool NoteRows(Process& process, const JournalMap<History>& map, const Selection<History>& rows) {
+// By the row's name, which tells apart the rows of the month and those of another.
+using AmountsByKey = std::map<std::string, Amounts>;
+
+template <typename History, typename Rows>
+bool NoteRows(Process& process, const JournalMap<History>& map, const Rows& rows) {
   for (const History& row : rows) {
     process.progress().Yield();
     if (process.run_register().AddPcidRow(map.EntryFor(row)).failed()) return false;
@@ -71,17 +67,18 @@ AmountsByKey RowsLeft(const Selection<Pcid>& entries, const JournalMap<History>&
   for (const Pcid& entry : entries) {
     if (!map.Tags(entry)) continue;
     const History row = map.Rebuilt(entry);
-    left[KeyOf(row)] = AmountsOf(row);
+    left[Named(row)] = AmountsOf(row);
   }
   return left;
 }
 
-template <typename History>
-void ReportDropped(Process& process, const Selection<History>& rows, const AmountsByKey& left) {
+template <typename Rows>
+void ReportDropped(Process& process, const Rows& rows, const AmountsByKey& left) {
+  using History = std::remove_cvref_t<decltype(*rows.begin())>;
   Amounts total;
   int changed = 0;
   for (const History& row : rows) {
-    const auto found = left.find(KeyOf(row));
+    const auto found = left.find(Named(row));
     const Amounts added = AmountsOf(row) - (found == left.end() ? Amounts{} : found->second);
     if (added == Amounts{}) continue;
     ++changed;
@@ -99,9 +96,33 @@ Selection<Hcc> PeriodRows(Process& process) {
                                  PeriodHistoriesOf(process.period())));
 }
 
-Selection<Hcm> MonthRows(Process& process) {
-  return process.Select<Hcm>(Sql("SELECT * FROM HCM WHERE ? ORDER BY HCM.CCOSTO, HCM.CONCEPTO",
-                                 MonthlyHistoriesOf(process.period())));
+// Likewise the month's, and then, as they are now, those of the other month of a period that spans
+// two that the run journalled as it wrote to them, since its reversal puts them back as well.
+std::vector<Hcm> MonthRows(Process& process, const Selection<Pcid>& entries) {
+  std::vector<Hcm> rows =
+      process
+          .Select<Hcm>(Sql("SELECT * FROM HCM WHERE ? ORDER BY HCM.CCOSTO, HCM.CONCEPTO",
+                           MonthlyHistoriesOf(process.period())))
+          .ToVector();
+  std::map<std::string, Hcm> others;
+  for (const Pcid& entry : entries) {
+    if (!IsOtherMonthEntry(entry, process.period())) continue;
+    const Hcm key = kMonthlyHistory.Rebuilt(entry);
+    const Result<Hcm> row =
+        process
+            .Select<Hcm>(Sql("SELECT * FROM HCM WHERE HCM.ANO = ? AND HCM.MES = ? AND"
+                             " HCM.CCOSTO = ? AND HCM.CONCEPTO = ?",
+                             key.ANO, key.MES, key.CCOSTO, key.CONCEPTO))
+            .First();
+    if (row) others.emplace(Named(*row), *row);
+  }
+  for (auto& [name, row] : others) rows.push_back(std::move(row));
+  return rows;
+}
+
+Selection<Pcid> RunEntries(Process& process) {
+  return process.Select<Pcid>(Sql("SELECT * FROM PCID WHERE ?",
+                                  RowsOfRun(process.session().pci.PROCESO, process.period())));
 }
 
 bool IsRowLeft(const Pcid& entry) {
@@ -114,7 +135,7 @@ bool IsRowLeft(const Pcid& entry) {
 void NoteHistoriesLeft(Process& process) {
   if (!process.clean()) return;
   const Selection<Hcc> by_period = PeriodRows(process);
-  const Selection<Hcm> by_month = MonthRows(process);
+  const std::vector<Hcm> by_month = MonthRows(process, RunEntries(process));
   Pcid heading = Tagged(kLeftTag);
   heading.CANTIDAD = static_cast<double>(by_period.size() + by_month.size());
   if (process.clean() && NoteRows(process, kPeriodHistoryLeft, by_period) &&
@@ -131,7 +152,7 @@ void ReportHistoriesDropped(Process& process, const Selection<Pcid>& entries) {
                        "cierre: ", flaw);
   }
   ReportDropped(process, PeriodRows(process), RowsLeft(entries, kPeriodHistoryLeft));
-  ReportDropped(process, MonthRows(process), RowsLeft(entries, kMonthlyHistoryLeft));
+  ReportDropped(process, MonthRows(process, entries), RowsLeft(entries, kMonthlyHistoryLeft));
 }
 
 bool IsHistoryLeftEntry(const Pcid& entry) { return HasTag(entry, kLeftTag) || IsRowLeft(entry); }

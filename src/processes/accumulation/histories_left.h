@@ -9,8 +9,8 @@
 
 namespace kevo {
 
-// Journals each row of HCC of the period and of HCM of the month, and then an entry that counts
-// them. A run that has failed journals nothing more.
+// Journals each row of HCC of the period and of HCM of the month, and of another month that the run
+// wrote to, and then an entry that counts them. A run that has failed journals nothing more.
 void NoteHistoriesLeft(Process& process);
 
 // Logs each row that differs from what the run of `entries` left, by how much, and the totals.

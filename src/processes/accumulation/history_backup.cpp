@@ -63,10 +63,9 @@ bool BackupPeriodAccumulations(Process& process) {
 // The heading counts the rows of the period and of the month; a row of another month that the run
 // journalled as it wrote it comes besides.
 std::string BackupFlaw(Process& process, const Selection<Pcid>& entries) {
-  const PayrollPeriod& period = process.period();
   const auto saved = [&](const Pcid& entry) {
-    return kPeriodHistory.Tags(entry) || (kMonthlyHistory.Tags(entry) &&
-                                          entry.CATANO == period.ANO && entry.HCMMES == period.MES);
+    return kPeriodHistory.Tags(entry) ||
+           (kMonthlyHistory.Tags(entry) && !IsOtherMonthEntry(entry, process.period()));
   };
   return HeadingFlaw(entries, kBackupTag, saved, "la copia de HCC y HCM");
 }
@@ -76,6 +75,10 @@ Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new) {
   Pcid entry = EntryFor(row);
   if (is_new) entry.ESTADO = kNewRow;
   return process.run_register().AddPcidRow(entry, row);
+}
+
+bool IsOtherMonthEntry(const Pcid& entry, const PayrollPeriod& period) {
+  return kMonthlyHistory.Tags(entry) && (entry.CATANO != period.ANO || entry.HCMMES != period.MES);
 }
 
 bool IsBackupEntry(const Pcid& entry) {

@@ -21,6 +21,8 @@ std::string BackupFlaw(Process& process, const Selection<Pcid>& entries);
 
 // Journals a row of HCM that is about to be written, unless the backup covers it.
 Status BackupOtherMonth(Process& process, const Hcm& row, bool is_new);
+// Whether `entry` is such a one, of a month other than that of `period`.
+bool IsOtherMonthEntry(const Pcid& entry, const PayrollPeriod& period);
 
 // Whether `entry` is the backup's heading or a row of either history.
 bool IsBackupEntry(const Pcid& entry);
